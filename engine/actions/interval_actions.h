@@ -1,0 +1,91 @@
+// Timed actions that change a node: move, scale, rotate and fade, to a value or by an amount, and DelayTime.
+#pragma once
+
+#include "engine/actions/action.h"
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+class MoveTo : public ActionInterval {
+public:
+    static MoveTo* create(float duration, const Point& position);  // autoreleased
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    Point start_, end_;
+};
+
+class MoveBy : public ActionInterval {
+public:
+    static MoveBy* create(float duration, const Point& delta);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    Point start_, delta_;
+};
+
+class ScaleTo : public ActionInterval {
+public:
+    static ScaleTo* create(float duration, float scale);
+    static ScaleTo* create(float duration, float scaleX, float scaleY);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
+};
+
+// Multiplies the node's scale by the factors over the duration.
+class ScaleBy : public ActionInterval {
+public:
+    static ScaleBy* create(float duration, float factor);
+    static ScaleBy* create(float duration, float factorX, float factorY);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    float startX_ = 1, startY_ = 1, factorX_ = 1, factorY_ = 1;
+};
+
+// Turns to an angle in degrees (clockwise positive) the short way round.
+class RotateTo : public ActionInterval {
+public:
+    static RotateTo* create(float duration, float degrees);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    float start_ = 0, target_angle_ = 0, delta_ = 0;
+};
+
+class RotateBy : public ActionInterval {
+public:
+    static RotateBy* create(float duration, float degrees);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    float start_ = 0, delta_ = 0;
+};
+
+// Fades the node's opacity (0..255).
+class FadeTo : public ActionInterval {
+public:
+    static FadeTo* create(float duration, unsigned char opacity);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    unsigned char start_ = 255, end_ = 255;
+};
+
+// Waits.
+class DelayTime : public ActionInterval {
+public:
+    static DelayTime* create(float duration);
+    void update(float) override {}
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The autorelease pool that the director drains after every frame.
+#include "engine/base/autorelease_pool.h"
+
+#include <algorithm>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+AutoreleasePool& AutoreleasePool::current() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object) {
+    if (object) objects_.push_back(object);
+}
+
+void AutoreleasePool::drain() {
+    // Destructors may autorelease more objects; keep going until nothing is left.
+    while (!objects_.empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(objects_);
+        for (Ref* object : batch) object->release();
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace engine

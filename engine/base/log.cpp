@@ -1,0 +1,86 @@
+// The debug log through the Android log API, with capture for tests.
+#include "engine/base/log.h"
+
+#include <android/log.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::vector<LogCapture*>& captures() {
+    static std::vector<LogCapture*> list;
+    return list;
+}
+
+void routeLine(const struct __android_logger_data* data, const char* message) {
+    const char* tag = data && data->tag ? data->tag : "";
+    for (LogCapture* capture : captures()) capture->append({tag, message ? message : ""});
+    __android_log_stderr_logger(data, message);
+}
+
+}  // namespace
+
+void initLogging() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        __android_log_set_minimum_priority(ANDROID_LOG_DEBUG);
+        __android_log_set_logger(routeLine);
+    });
+}
+
+void logLine(const char* tag, std::string_view message) {
+    initLogging();
+    std::string text(message);
+    __android_log_write(ANDROID_LOG_DEBUG, tag ? tag : "", text.c_str());
+}
+
+void logDebug(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (needed > 0) {
+        text.resize(static_cast<size_t>(needed));
+        std::vsnprintf(text.data(), text.size() + 1, format, args);
+    }
+    va_end(args);
+    logLine(tag, text);
+}
+
+LogCapture::LogCapture() {
+    initLogging();
+    captures().push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    auto& list = captures();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (*it == this) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+
+size_t LogCapture::count(std::string_view text) const {
+    size_t n = 0;
+    for (const auto& line : lines_)
+        if (line.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+std::string LogCapture::dump() const {
+    std::string out;
+    for (const auto& line : lines_) out += line.tag + ": " + line.text + "\n";
+    return out;
+}
+
+}  // namespace engine

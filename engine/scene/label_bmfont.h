@@ -1,0 +1,57 @@
+// A bitmap-font label: text drawn from a BMFont's glyphs, with kerning, line breaks, an optional line width and horizontal alignment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/ref_ptr.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/bmfont_configuration.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// Each line is as wide as its pen advance (plus kerning), and the content size is the widest
+// line by lineHeight × lines. With a line width, words that would pass it start a new line and the
+// content width is the line width; lines are aligned inside it. Characters the font lacks are
+// skipped (logged once per label text). Anchor point (0.5, 0.5).
+class LabelBMFont : public Node {
+public:
+    static LabelBMFont* create(const std::string& text, const std::string& fntFile, float lineWidth = 0,
+                               TextHAlignment alignment = TextHAlignment::Left);  // null without a font
+    bool initWithString(const std::string& text, const std::string& fntFile, float lineWidth,
+                        TextHAlignment alignment);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setWidth(float lineWidth);
+    float getWidth() const { return lineWidth_; }
+    void setAlignment(TextHAlignment alignment);
+    TextHAlignment getAlignment() const { return alignment_; }
+    void setFntFile(const std::string& fntFile);
+    BMFontConfiguration* getConfiguration() const { return config_.get(); }
+
+    // One glyph as laid out: its rectangle in the label's space and in the page image.
+    struct PlacedGlyph {
+        uint32_t id;
+        Rect localRect;
+        Rect sourceRect;
+        int page;
+    };
+    const std::vector<PlacedGlyph>& getPlacedGlyphs() const { return placed_; }
+    size_t getLineCount() const { return lineCount_; }
+
+    void draw(Canvas& canvas, const DrawState& state) override;
+
+protected:
+    LabelBMFont();
+    void layout();
+    std::string text_;
+    float lineWidth_ = 0;
+    TextHAlignment alignment_ = TextHAlignment::Left;
+    RefPtr<BMFontConfiguration> config_;
+    std::vector<PlacedGlyph> placed_;
+    size_t lineCount_ = 0;
+};
+
+}  // namespace engine
