@@ -19,6 +19,10 @@ class Scene;
 class Scheduler;
 class TouchDispatcher;
 
+// The stack changes at once (so GetRunningScenes and getSceneStack show a pushed scene right
+// away); the running scene — the one that has entered and gets touches, keys, timers and
+// actions — changes at the next frame.
+//
 // One frame (tick(dt)):
 //   1. the clock advances by dt;
 //   2. the scheduler runs (the action manager is its first per-frame update, so actions step
@@ -47,11 +51,12 @@ public:
     // Runs when end() takes effect (hosts close their window).
     void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
-    // The scene on top, once the last change has taken effect (null before the first).
+    // The scene that runs: the top of the stack once the last change has taken effect (null
+    // before the first frame after runWithScene).
     Scene* getRunningScene() const;
-    // Bottom first.
+    // Bottom first; changes at once.
     const std::vector<RefPtr<Scene>>& getSceneStack() const { return sceneStack_; }
-    bool hasPendingSceneChange() const { return !pending_.empty(); }
+    bool hasPendingSceneChange() const;
 
     // --- frames ---
     void setAnimationInterval(double seconds);
@@ -107,17 +112,15 @@ public:
 
 private:
     Director();
-    enum class Change { Run, Replace, Push, Pop, End };
-    struct PendingChange {
-        Change change;
-        RefPtr<Scene> scene;
-    };
     void applyPendingChanges();
-    void exitScene(Scene* scene, bool cleanup);
     void endNow();
+    bool inStack(const Scene* scene) const;
 
     std::vector<RefPtr<Scene>> sceneStack_;
-    std::vector<PendingChange> pending_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    std::vector<RefPtr<Scene>> removed_;  // left the stack; cleaned up at the next frame
+    bool endPending_ = false;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<TouchDispatcher> touchDispatcher_;

@@ -24,7 +24,8 @@ public:
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    // OneByOne (targeted) by default for layers that override touchBegan; set before enabling.
+    // OneByOne (targeted, priority 0) by default: a layer claims a touch when its touchBegan returns
+    // true. AllAtOnce registers it as a standard handler instead.
     void setTouchMode(TouchMode mode);
     TouchMode getTouchMode() const { return touchMode_; }
     void setTouchPriority(int priority);
@@ -59,7 +60,7 @@ private:
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
     bool accelerometerEnabled_ = false;
-    TouchMode touchMode_ = TouchMode::AllAtOnce;
+    TouchMode touchMode_ = TouchMode::OneByOne;
     int touchPriority_ = 0;
     bool swallowsTouches_ = true;
 };

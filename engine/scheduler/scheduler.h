@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -68,14 +69,14 @@ public:
 private:
     struct Timer;
     struct Update;
-    struct TargetState;
-    TargetState& stateFor(const void* target);
-    const TargetState* findState(const void* target) const;
+    bool pausedTarget(const void* target) const;
+    void purge();
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<Update>> updates_;
-    std::vector<std::unique_ptr<TargetState>> targets_;
+    std::unordered_map<const void*, bool> paused_;  // targets and whether they are paused
     uint64_t nextSequence_ = 0;
+    uint64_t frame_ = 0;
     float timeScale_ = 1;
     bool updating_ = false;
 };

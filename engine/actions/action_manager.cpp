@@ -1,0 +1,182 @@
+// The action manager: steps actions per target in a fixed order, with removals that take effect at once.
+#include "engine/actions/action_manager.h"
+
+#include <algorithm>
+
+#include "engine/actions/action.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+struct ActionManager::Entry {
+    RefPtr<Action> action;
+    bool removed = false;
+    uint64_t addedFrame = 0;
+};
+
+struct ActionManager::TargetEntry {
+    Node* target = nullptr;
+    RefPtr<Ref> keepAlive;  // the node stays alive while it has actions
+    std::vector<Entry> actions;
+    bool paused = false;
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+ActionManager::TargetEntry* ActionManager::find(const Node* target) const {
+    for (const auto& t : targets_)
+        if (t->target == target) return t.get();
+    return nullptr;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    TargetEntry* entry = find(target);
+    if (!entry) {
+        auto fresh = std::make_unique<TargetEntry>();
+        fresh->target = target;
+        fresh->keepAlive = target;
+        fresh->paused = paused;
+        entry = fresh.get();
+        targets_.push_back(std::move(fresh));
+    }
+    // Added during a frame: it starts stepping in the next frame.
+    entry->actions.push_back({RefPtr<Action>(action), false, updating_ ? frame_ : 0});
+    action->startWithTarget(target);
+}
+
+namespace {
+void stopEntry(Action* action) {
+    // stop() clears the action's target, which is how a running sequence notices that it was
+    // removed by one of its own call-backs.
+    if (action->getTarget()) action->stop();
+}
+}  // namespace
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    for (auto& t : targets_) {
+        for (auto& e : t->actions) {
+            if (!e.removed && e.action.get() == action) {
+                e.removed = true;
+                stopEntry(action);
+                if (!updating_) update(-1.0f);
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    for (auto& e : entry->actions) {
+        if (!e.removed && e.action->getTag() == tag) {
+            e.removed = true;
+            stopEntry(e.action.get());
+            break;
+        }
+    }
+    if (!updating_) update(-1.0f);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    for (auto& e : entry->actions) {
+        if (!e.removed) {
+            e.removed = true;
+            stopEntry(e.action.get());
+        }
+    }
+    if (!updating_) update(-1.0f);
+}
+
+void ActionManager::removeAllActions() {
+    for (auto& t : targets_)
+        for (auto& e : t->actions)
+            if (!e.removed) {
+                e.removed = true;
+                stopEntry(e.action.get());
+            }
+    if (!updating_) update(-1.0f);
+}
+
+Action* ActionManager::getActionByTag(int tag, Node* target) const {
+    TargetEntry* entry = find(target);
+    if (!entry) return nullptr;
+    for (auto& e : entry->actions)
+        if (!e.removed && e.action->getTag() == tag) return e.action.get();
+    return nullptr;
+}
+
+size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+    TargetEntry* entry = find(target);
+    if (!entry) return 0;
+    return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                             [](const Entry& e) { return !e.removed; }));
+}
+
+size_t ActionManager::totalRunningActions() const {
+    size_t n = 0;
+    for (const auto& t : targets_) n += numberOfRunningActionsInTarget(t->target);
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (TargetEntry* entry = find(target)) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (TargetEntry* entry = find(target)) entry->paused = false;
+}
+
+// A negative dt only purges removed entries (used after removals between frames).
+void ActionManager::update(float dt) {
+    if (dt >= 0) {
+        ++frame_;
+        updating_ = true;
+        // Targets and actions added during the frame are appended and skipped by their frame mark.
+        for (size_t ti = 0; ti < targets_.size(); ++ti) {
+            TargetEntry* t = targets_[ti].get();
+            if (t->paused) continue;
+            for (size_t ai = 0; ai < t->actions.size(); ++ai) {
+                if (t->actions[ai].removed || t->actions[ai].addedFrame == frame_) continue;
+                RefPtr<Action> action = t->actions[ai].action;
+                action->advance(dt);
+                // The vector may have grown while the action ran; index again.
+                Entry& e = t->actions[ai];
+                if (!e.removed && action->isDone()) {
+                    e.removed = true;
+                    stopEntry(action.get());
+                }
+                if (t->paused) break;
+            }
+        }
+        updating_ = false;
+    }
+    // Purge: drop removed actions, then targets without actions. Releasing a node may delete it,
+    // and its destructor may call back into this manager, so collect first and release after.
+    std::vector<RefPtr<Ref>> released;
+    std::vector<RefPtr<Action>> droppedActions;
+    for (auto& t : targets_) {
+        auto& list = t->actions;
+        for (auto& e : list)
+            if (e.removed) droppedActions.push_back(std::move(e.action));
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
+    }
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if ((*it)->actions.empty()) {
+            released.push_back(std::move((*it)->keepAlive));
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    droppedActions.clear();
+    released.clear();
+}
+
+}  // namespace engine

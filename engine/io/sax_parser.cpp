@@ -1,0 +1,200 @@
+// The SAX parser on libxml2's push parser, with safe options and a refusal of entity declarations.
+#include "engine/io/sax_parser.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/io/file_utils.h"
+#include "engine/io/xml_safety.h"
+
+namespace engine {
+namespace {
+constexpr const char* kLogTag = "engine.sax";
+
+struct ParseState {
+    SaxDelegate* delegate = nullptr;
+    void* context = nullptr;
+    xmlParserCtxtPtr parser = nullptr;
+    std::string error;  // the first problem found
+    int depth = 0;
+    std::vector<std::string> attributeStorage;
+    std::vector<const char*> attributePointers;
+
+    void stop(const std::string& reason) {
+        if (error.empty()) error = reason;
+        if (parser) xmlStopParser(parser);
+    }
+};
+
+ParseState* stateOf(void* ctx) {
+    // libxml2 hands the parser context to SAX callbacks; its _private holds our state.
+    auto* parser = static_cast<xmlParserCtxtPtr>(ctx);
+    return static_cast<ParseState*>(parser->_private);
+}
+
+std::string qualifiedName(const xmlChar* localName, const xmlChar* prefix) {
+    std::string name;
+    if (prefix) {
+        name = reinterpret_cast<const char*>(prefix);
+        name += ':';
+    }
+    name += reinterpret_cast<const char*>(localName);
+    return name;
+}
+
+void onStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar*, int,
+                    const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
+    ParseState* state = stateOf(ctx);
+    if (!state->error.empty()) return;
+    if (++state->depth > kMaxXmlDepth) {
+        state->stop("elements nested deeper than " + std::to_string(kMaxXmlDepth));
+        return;
+    }
+    state->attributeStorage.clear();
+    state->attributePointers.clear();
+    // Each attribute comes as localname, prefix, URI, value start, value end.
+    for (int i = 0; i < attributeCount; ++i) {
+        const xmlChar** a = attributes + i * 5;
+        state->attributeStorage.push_back(qualifiedName(a[0], a[1]));
+        state->attributeStorage.emplace_back(reinterpret_cast<const char*>(a[3]),
+                                             static_cast<size_t>(a[4] - a[3]));
+    }
+    for (const std::string& s : state->attributeStorage) state->attributePointers.push_back(s.c_str());
+    state->attributePointers.push_back(nullptr);
+    std::string name = qualifiedName(localName, prefix);
+    if (state->delegate) state->delegate->startElement(state->context, name.c_str(), state->attributePointers.data());
+}
+
+void onEndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar*) {
+    ParseState* state = stateOf(ctx);
+    if (!state->error.empty()) return;
+    --state->depth;
+    std::string name = qualifiedName(localName, prefix);
+    if (state->delegate) state->delegate->endElement(state->context, name.c_str());
+}
+
+void onCharacters(void* ctx, const xmlChar* text, int length) {
+    ParseState* state = stateOf(ctx);
+    if (!state->error.empty() || length <= 0) return;
+    if (state->delegate) state->delegate->textHandler(state->context, reinterpret_cast<const char*>(text), length);
+}
+
+void onEntityDecl(void* ctx, const xmlChar* name, int, const xmlChar*, const xmlChar*, xmlChar*) {
+    // Entity declarations are how "billion laughs" and external-entity reads start; our files
+    // never need them, so the whole document is refused.
+    stateOf(ctx)->stop(std::string("the document declares the entity \"") + reinterpret_cast<const char*>(name) +
+                       "\"; entity declarations are refused");
+}
+
+xmlEntityPtr onGetEntity(void* ctx, const xmlChar* name) {
+    // Only the predefined entities exist; anything else is never looked up in a DTD.
+    (void)ctx;
+    return xmlGetPredefinedEntity(name);
+}
+
+void onStructuredError(void* ctx, xmlErrorPtr error) {
+    if (!error || error->level < XML_ERR_ERROR) return;
+    auto* parser = static_cast<xmlParserCtxtPtr>(ctx);
+    if (!parser || !parser->_private) return;
+    ParseState* state = static_cast<ParseState*>(parser->_private);
+    if (!state->error.empty()) return;
+    std::string message = error->message ? error->message : "unknown error";
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    state->error = "not well-formed XML at line " + std::to_string(error->line) + ": " + message;
+}
+
+void ignoreGenericError(void*, const char*, ...) {}
+
+}  // namespace
+
+bool SaxParser::init(const char* encoding) {
+    if (encoding && std::strcmp(encoding, "UTF-8") != 0 && std::strcmp(encoding, "utf-8") != 0) {
+        logDebug(kLogTag, "unsupported encoding \"%s\"; only UTF-8 is read", encoding);
+        return false;
+    }
+    return true;
+}
+
+bool SaxParser::parse(const std::string& fileName) {
+    auto data = FileUtils::shared().readFile(fileName, kMaxXmlBytes);
+    if (!data) {
+        lastError_ = "cannot read the file";
+        logDebug(kLogTag, "%s: cannot read the file (missing, unreadable or over %zu bytes)", fileName.c_str(),
+                 kMaxXmlBytes);
+        return false;
+    }
+    return parse(data->data(), data->size(), fileName);
+}
+
+bool SaxParser::parse(const char* data, size_t length, const std::string& sourceName) {
+    lastError_.clear();
+    if (!data || length == 0) {
+        lastError_ = "empty document";
+        logDebug(kLogTag, "%s: empty document", sourceName.c_str());
+        return false;
+    }
+    if (length > kMaxXmlBytes) {
+        lastError_ = "document of " + std::to_string(length) + " bytes is over the limit of " +
+                     std::to_string(kMaxXmlBytes);
+        logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
+        return false;
+    }
+
+    xmlSAXHandler handler;
+    std::memset(&handler, 0, sizeof handler);
+    handler.initialized = XML_SAX2_MAGIC;
+    handler.startElementNs = onStartElement;
+    handler.endElementNs = onEndElement;
+    handler.characters = onCharacters;
+    handler.cdataBlock = onCharacters;
+    handler.entityDecl = onEntityDecl;
+    handler.getEntity = onGetEntity;
+    handler.getParameterEntity = [](void*, const xmlChar*) -> xmlEntityPtr { return nullptr; };
+    handler.serror = onStructuredError;
+    handler.warning = ignoreGenericError;
+    handler.error = ignoreGenericError;
+    handler.fatalError = ignoreGenericError;
+
+    ParseState state;
+    state.delegate = delegate_;
+    state.context = context_;
+
+    xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, sourceName.c_str());
+    if (!parser) {
+        lastError_ = "cannot create an XML parser";
+        logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
+        return false;
+    }
+    parser->_private = &state;
+    state.parser = parser;
+    // No network, no entity substitution, no DTD loading or default attributes, no huge mode.
+    xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+
+    // Feed in slices; the push parser keeps no more than it needs.
+    constexpr size_t kSlice = 64 * 1024;
+    size_t offset = 0;
+    int status = 0;
+    while (offset < length && status == 0 && state.error.empty()) {
+        size_t n = std::min(kSlice, length - offset);
+        status = xmlParseChunk(parser, data + offset, static_cast<int>(n), 0);
+        offset += n;
+    }
+    if (status == 0 && state.error.empty()) status = xmlParseChunk(parser, nullptr, 0, 1);
+    bool wellFormed = parser->wellFormed != 0 && status == 0 && state.error.empty();
+    if (!wellFormed && state.error.empty()) state.error = "not well-formed XML";
+    parser->_private = nullptr;
+    xmlFreeParserCtxt(parser);
+
+    if (!wellFormed) {
+        lastError_ = state.error;
+        logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
+    }
+    return wellFormed;
+}
+
+}  // namespace engine

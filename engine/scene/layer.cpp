@@ -1,0 +1,110 @@
+// A layer: registers with the touch and key dispatchers while it runs and its switches are on.
+#include "engine/scene/layer.h"
+
+#include "engine/director/director.h"
+#include "engine/director/touch_dispatcher.h"
+
+namespace engine {
+
+Layer::Layer() = default;
+
+Layer* Layer::create() {
+    auto* layer = new Layer;
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool Layer::init() {
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(Director::shared().getWinSize());
+    return true;
+}
+
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher& dispatcher = Director::shared().getTouchDispatcher();
+    if (touchMode_ == TouchMode::AllAtOnce) {
+        dispatcher.addStandardDelegate(this, touchPriority_);
+    } else {
+        dispatcher.addTargetedDelegate(this, touchPriority_, swallowsTouches_);
+    }
+}
+
+void Layer::registerTouch() { registerWithTouchDispatcher(); }
+
+void Layer::unregisterTouch() { Director::shared().getTouchDispatcher().removeDelegate(this); }
+
+void Layer::registerKeypad() {
+    if (KeypadDispatcherHook* keys = Director::shared().getKeypadDispatcher()) keys->addDelegate(this);
+}
+
+void Layer::unregisterKeypad() {
+    if (KeypadDispatcherHook* keys = Director::shared().getKeypadDispatcher()) keys->removeDelegate(this);
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (touchEnabled_ == enabled) return;
+    touchEnabled_ = enabled;
+    if (!running_) return;
+    if (enabled) {
+        registerTouch();
+    } else {
+        unregisterTouch();
+    }
+}
+
+void Layer::setTouchMode(TouchMode mode) {
+    if (touchMode_ == mode) return;
+    touchMode_ = mode;
+    if (touchEnabled_ && running_) {
+        unregisterTouch();
+        registerTouch();
+    }
+}
+
+void Layer::setTouchPriority(int priority) {
+    if (touchPriority_ == priority) return;
+    touchPriority_ = priority;
+    if (touchEnabled_ && running_) {
+        unregisterTouch();
+        registerTouch();
+    }
+}
+
+void Layer::setSwallowsTouches(bool swallows) {
+    if (swallowsTouches_ == swallows) return;
+    swallowsTouches_ = swallows;
+    if (touchEnabled_ && running_) {
+        unregisterTouch();
+        registerTouch();
+    }
+}
+
+void Layer::setKeypadEnabled(bool enabled) {
+    if (keypadEnabled_ == enabled) return;
+    keypadEnabled_ = enabled;
+    if (!running_) return;
+    if (enabled) {
+        registerKeypad();
+    } else {
+        unregisterKeypad();
+    }
+}
+
+void Layer::onEnter() {
+    Node::onEnter();
+    if (touchEnabled_) registerTouch();
+    if (keypadEnabled_) registerKeypad();
+}
+
+void Layer::onExit() {
+    if (touchEnabled_) unregisterTouch();
+    if (keypadEnabled_) unregisterKeypad();
+    Node::onExit();
+}
+
+}  // namespace engine

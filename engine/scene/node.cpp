@@ -1,0 +1,294 @@
+// The scene node: tree, transform, life cycle, and its actions and timers through the director's managers.
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/actions/action.h"
+#include "engine/actions/action_manager.h"
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/render/canvas.h"
+
+namespace engine {
+namespace {
+constexpr const char* kLogTag = "engine.node";
+std::atomic<int64_t> gLiveNodes{0};
+uint64_t gNextArrival = 0;
+}  // namespace
+
+Node::Node() { ++gLiveNodes; }
+
+Node::~Node() {
+    --gLiveNodes;
+    Director& director = Director::shared();
+    director.getScheduler().unscheduleAllForTarget(this);
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    children_.clear();
+}
+
+int64_t Node::liveNodes() { return gLiveNodes.load(); }
+
+Node* Node::create() {
+    auto* node = new Node;
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+bool Node::init() { return true; }
+
+void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kNodeTagInvalid); }
+
+void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : kNodeTagInvalid); }
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child) {
+        logDebug(kLogTag, "addChild: null child ignored");
+        return;
+    }
+    if (child->parent_) {
+        logDebug(kLogTag, "addChild: the child already has a parent; ignored");
+        return;
+    }
+    if (child == this) {
+        logDebug(kLogTag, "addChild: a node cannot be its own child; ignored");
+        return;
+    }
+    for (Node* p = parent_; p; p = p->parent_) {
+        if (p == child) {
+            logDebug(kLogTag, "addChild: the child is an ancestor of this node; ignored");
+            return;
+        }
+    }
+    child->retain();
+    child->tag_ = tag;
+    insertChild(child, zOrder);
+    child->parent_ = this;
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    child->zOrder_ = zOrder;
+    child->arrival_ = ++gNextArrival;
+    // Kept sorted: by z-order, and among equals by arrival (the new child goes last).
+    auto position = std::upper_bound(children_.begin(), children_.end(), zOrder,
+                                     [](int z, const Node* n) { return z < n->zOrder_; });
+    children_.insert(position, child);
+}
+
+void Node::sortChildrenIfNeeded() {}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    insertChild(child, zOrder);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    if (running_) {
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    // Detach one by one from the end, so callbacks that look at the tree see a consistent one.
+    while (!children_.empty()) detachChild(children_.back(), cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : children_)
+        if (child->tag_ == tag) return child;
+    return nullptr;
+}
+
+void Node::setUserObject(Ref* object) { userObject_ = object; }
+
+void Node::setPosition(const Point& position) { position_ = position; }
+
+void Node::setAnchorPoint(const Point& anchor) {
+    anchorPoint_ = anchor;
+    contentChanged();
+}
+
+Point Node::getAnchorPointInPoints() const {
+    return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    contentChanged();
+}
+
+void Node::setScale(float scale) {
+    scaleX_ = scale;
+    scaleY_ = scale;
+}
+
+void Node::setScaleX(float scale) { scaleX_ = scale; }
+
+void Node::setScaleY(float scale) { scaleY_ = scale; }
+
+void Node::setRotation(float degrees) { rotation_ = degrees; }
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+    Point anchor = getAnchorPointInPoints();
+    float x = position_.x, y = position_.y;
+    if (ignoreAnchor_) {
+        x += anchor.x;
+        y += anchor.y;
+    }
+    AffineTransform t = AffineTransform::translation(-anchor.x, -anchor.y);
+    if (scaleX_ != 1 || scaleY_ != 1) t = t.concat(AffineTransform::scaling(scaleX_, scaleY_));
+    if (rotation_ != 0) t = t.concat(AffineTransform::rotationClockwise(rotation_));
+    return t.concat(AffineTransform::translation(x, y));
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = t.concat(p->nodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+
+Point Node::convertToWorldSpace(const Point& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+void Node::onEnter() {
+    running_ = true;
+    resumeSchedulerAndActions();
+    // A copy: an onEnter may add or remove children.
+    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (auto& child : children)
+        if (child->parent_ == this && !child->running_) child->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (auto& child : children)
+        if (child->parent_ == this) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    running_ = false;
+    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (auto& child : children)
+        if (child->parent_ == this && child->running_) child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (auto& child : children) child->cleanup();
+}
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    Director::shared().getActionManager().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() { Director::shared().getActionManager().removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { Director::shared().getActionManager().removeAction(action); }
+
+void Node::stopActionByTag(int tag) { Director::shared().getActionManager().removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return Director::shared().getActionManager().getActionByTag(tag, const_cast<Node*>(this)); }
+
+size_t Node::numberOfRunningActions() const {
+    return Director::shared().getActionManager().numberOfRunningActionsInTarget(this);
+}
+
+void Node::schedule(SchedulerFunc func, const std::string& key, float interval, unsigned repeat, float delay) {
+    Director::shared().getScheduler().schedule(std::move(func), this, key, interval, repeat, delay, !running_);
+}
+
+void Node::scheduleOnce(SchedulerFunc func, const std::string& key, float delay) {
+    Director::shared().getScheduler().scheduleOnce(std::move(func), this, key, delay, !running_);
+}
+
+void Node::unschedule(const std::string& key) { Director::shared().getScheduler().unschedule(this, key); }
+
+bool Node::isScheduled(const std::string& key) const { return Director::shared().getScheduler().isScheduled(this, key); }
+
+void Node::unscheduleAllSelectors() { Director::shared().getScheduler().unscheduleAllForTarget(this); }
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    Director::shared().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
+}
+
+void Node::unscheduleUpdate() { Director::shared().getScheduler().unscheduleUpdate(this); }
+
+void Node::pauseSchedulerAndActions() {
+    Director::shared().getScheduler().pauseTarget(this);
+    Director::shared().getActionManager().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    Director::shared().getScheduler().resumeTarget(this);
+    Director::shared().getActionManager().resumeTarget(this);
+}
+
+void Node::visit(Canvas& canvas, const DrawState& parent) {
+    if (!visible_) return;
+    DrawState state;
+    state.transform = nodeToParentTransform().concat(parent.transform);
+    state.opacity = static_cast<uint8_t>((static_cast<unsigned>(opacity_) * parent.opacity + 127) / 255);
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(canvas, state);
+    draw(canvas, state);
+    for (; i < children_.size(); ++i) children_[i]->visit(canvas, state);
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+// The scheduler: timers with leftover-carrying intervals and per-frame updates, in a fixed order.
+#include "engine/scheduler/scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Scheduler::Timer {
+    const void* target;
+    std::string key;
+    SchedulerFunc func;
+    double interval;
+    unsigned repeat;
+    double delay;
+    double elapsed = 0;
+    unsigned fired = 0;
+    bool waitingForDelay;
+    bool removed = false;
+    uint64_t addedFrame;
+};
+
+struct Scheduler::Update {
+    const void* target;
+    SchedulerFunc func;
+    int priority;
+    uint64_t sequence;
+    bool removed = false;
+    uint64_t addedFrame;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+bool Scheduler::pausedTarget(const void* target) const {
+    auto it = paused_.find(target);
+    return it != paused_.end() && it->second;
+}
+
+void Scheduler::schedule(SchedulerFunc func, const void* target, const std::string& key, float interval,
+                         unsigned repeat, float delay, bool paused) {
+    if (!func) return;
+    if (!paused_.count(target)) paused_[target] = paused;
+    // While a frame runs, anything (re)scheduled waits for the next frame: mark it with the frame
+    // number that update() is running, or with the next one when called between frames.
+    uint64_t addedFrame = updating_ ? frame_ : 0;
+    for (auto& timer : timers_) {
+        if (!timer->removed && timer->target == target && timer->key == key) {
+            timer->func = std::move(func);
+            timer->interval = std::max(0.0f, interval);
+            timer->repeat = repeat;
+            timer->delay = std::max(0.0f, delay);
+            timer->elapsed = 0;
+            timer->fired = 0;
+            timer->waitingForDelay = delay > 0;
+            timer->addedFrame = addedFrame;
+            return;
+        }
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->target = target;
+    timer->key = key;
+    timer->func = std::move(func);
+    timer->interval = std::max(0.0f, interval);
+    timer->repeat = repeat;
+    timer->delay = std::max(0.0f, delay);
+    timer->waitingForDelay = delay > 0;
+    timer->addedFrame = addedFrame;
+    timers_.push_back(std::move(timer));
+}
+
+void Scheduler::scheduleOnce(SchedulerFunc func, const void* target, const std::string& key, float delay,
+                             bool paused) {
+    schedule(std::move(func), target, key, 0, 0, delay, paused);
+    // A one-shot with no delay still waits for the frame after the one it was armed in; the delay
+    // flag makes a zero delay count as "the next update".
+    for (auto& timer : timers_)
+        if (!timer->removed && timer->target == target && timer->key == key) timer->waitingForDelay = true;
+}
+
+void Scheduler::unschedule(const void* target, const std::string& key) {
+    for (auto& timer : timers_)
+        if (!timer->removed && timer->target == target && timer->key == key) timer->removed = true;
+    if (!updating_) purge();
+}
+
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+    for (const auto& timer : timers_)
+        if (!timer->removed && timer->target == target && timer->key == key) return true;
+    return false;
+}
+
+void Scheduler::scheduleUpdate(SchedulerFunc func, const void* target, int priority, bool paused) {
+    if (!func) return;
+    if (!paused_.count(target)) paused_[target] = paused;
+    for (auto& update : updates_)
+        if (!update->removed && update->target == target) update->removed = true;
+    auto update = std::make_unique<Update>();
+    update->target = target;
+    update->func = std::move(func);
+    update->priority = priority;
+    update->sequence = nextSequence_++;
+    update->addedFrame = updating_ ? frame_ : 0;
+    auto position = std::upper_bound(updates_.begin(), updates_.end(), update,
+                                     [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
+                                         return a->priority < b->priority;
+                                     });
+    if (updating_) {
+        // Inserting would shift the entries being walked; append and sort after the frame.
+        updates_.push_back(std::move(update));
+    } else {
+        updates_.insert(position, std::move(update));
+    }
+    if (!updating_) purge();
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+    for (auto& update : updates_)
+        if (update->target == target) update->removed = true;
+    if (!updating_) purge();
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    for (auto& timer : timers_)
+        if (timer->target == target) timer->removed = true;
+    for (auto& update : updates_)
+        if (update->target == target) update->removed = true;
+    if (!updating_) purge();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& timer : timers_) timer->removed = true;
+    for (auto& update : updates_) update->removed = true;
+    if (!updating_) {
+        purge();
+        paused_.clear();
+    }
+}
+
+void Scheduler::pauseTarget(const void* target) { paused_[target] = true; }
+
+void Scheduler::resumeTarget(const void* target) {
+    auto it = paused_.find(target);
+    if (it != paused_.end()) it->second = false;
+}
+
+bool Scheduler::isTargetPaused(const void* target) const { return pausedTarget(target); }
+
+size_t Scheduler::timerCount() const {
+    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
+}
+
+size_t Scheduler::updateCount() const {
+    return static_cast<size_t>(std::count_if(updates_.begin(), updates_.end(), [](const auto& u) { return !u->removed; }));
+}
+
+void Scheduler::update(float rawDt) {
+    double dt = static_cast<double>(rawDt) * timeScale_;
+    ++frame_;
+    updating_ = true;
+
+    // Entries added during this frame carry addedFrame == frame_ and wait for the next one.
+    size_t updateCountAtStart = updates_.size();
+    for (size_t i = 0; i < updateCountAtStart && i < updates_.size(); ++i) {
+        Update* u = updates_[i].get();
+        if (u->removed || u->addedFrame == frame_ || pausedTarget(u->target)) continue;
+        u->func(static_cast<float>(dt));
+    }
+
+    size_t timerCountAtStart = timers_.size();
+    for (size_t i = 0; i < timerCountAtStart && i < timers_.size(); ++i) {
+        Timer* t = timers_[i].get();
+        if (t->removed || t->addedFrame == frame_ || pausedTarget(t->target)) continue;
+        t->elapsed += dt;
+        bool fire = false;
+        double firedTime = 0;
+        if (t->waitingForDelay) {
+            if (t->elapsed >= t->delay - kTimeEpsilon) {
+                fire = true;
+                firedTime = t->elapsed;
+                t->elapsed = std::max(0.0, t->elapsed - t->delay);
+                t->waitingForDelay = false;
+            }
+        } else if (t->interval <= 0) {
+            fire = true;
+            firedTime = t->elapsed;
+            t->elapsed = 0;
+        } else if (t->elapsed >= t->interval - kTimeEpsilon) {
+            fire = true;
+            firedTime = t->elapsed;
+            // Carry the leftover so intervals do not drift, but at most one interval's worth: after
+            // a long stall the timer fires once, not in a burst.
+            t->elapsed = std::min(std::max(0.0, t->elapsed - t->interval), t->interval);
+        }
+        if (!fire) continue;
+        ++t->fired;
+        bool last = t->repeat != kRepeatForever && t->fired > t->repeat;
+        if (last) t->removed = true;
+        // The callback may unschedule or reschedule anything, this timer included; the timer's
+        // storage stays put until the purge after the frame.
+        SchedulerFunc func = t->func;
+        func(static_cast<float>(firedTime));
+    }
+
+    updating_ = false;
+    purge();
+    std::stable_sort(updates_.begin(), updates_.end(),
+                     [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
+                         return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
+                     });
+}
+
+void Scheduler::purge() {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed; }),
+                  timers_.end());
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& u) { return u->removed; }),
+                   updates_.end());
+}
+
+}  // namespace engine
