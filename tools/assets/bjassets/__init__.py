@@ -1,0 +1,1 @@
+# Helpers shared by the asset generators: property lists, drawing, atlases, bitmap fonts, geometry.
