@@ -1,0 +1,49 @@
+// The formatted text node: shows one localised text, named by its text id, in its box as a TrueType label, a bitmap-font label or an image.
+#pragma once
+
+#include <string>
+
+#include "engine/base/values.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+class LabelBMFont;
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+namespace qim {
+
+inline constexpr const char* kCCTextTitle = "QIMExtensions/QIMCommon/Textbox/CCText";
+
+// The creator sets the position (the centre of the text box) and the content size (the box)
+// before the first text. A left- or right-aligned bitmap-font text moves the node by half the box
+// width so the text starts or ends at the box's edge. The shown label or sprite is the node's
+// first child.
+class CCText : public engine::Node {
+public:
+    static CCText* create();  // autoreleased, empty
+    ~CCText() override;
+
+    // Replaces what the node shows by the text with that id (loads the text caches on first use).
+    // An unknown id or a text without formatting leaves the node empty, silently.
+    void SetTextWithString(const engine::String& id);
+    void SetTextWithString(const char* id);
+    void SetTextWithString(const std::string& id);
+
+    // What is shown now (at most one is set).
+    engine::LabelTTF* getTTFLabel() const { return mTTFLabel; }
+    engine::Sprite* getImageSprite() const { return mImageSprite; }
+    engine::LabelBMFont* getBMFontLabel() const { return mBMFontLabel; }
+
+protected:
+    CCText();
+
+private:
+    // Children of this node; not owned separately.
+    engine::LabelTTF* mTTFLabel = nullptr;
+    engine::Sprite* mImageSprite = nullptr;
+    engine::LabelBMFont* mBMFontLabel = nullptr;
+};
+
+}  // namespace qim
