@@ -1,0 +1,130 @@
+// The desktop's answers to every host request: asset folders from disk, its own configuration data, logged adverts and web view, integers in a file.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "QIMExtensions/QIMCommon/ConfigurationManager.h"
+#include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
+#include "QIMExtensions/QIMCommon/QimHostFunctions.h"
+#include "engine/base/log.h"
+#include "engine/io/file_utils.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/StoredIntegerFile.h"
+#include "platform/desktop/UserDataFolder.h"
+
+namespace {
+
+constexpr const char* kLogTag = "desktop.Host";
+
+const char* orEmpty(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+// Empty when there is no user data folder to keep the file in.
+std::string storedIntegersPath() {
+    const std::string folder = desktop_host::userDataFolder();
+    return folder.empty() ? std::string{} : folder + "/" + desktop_host::kStoredIntegersFileName;
+}
+
+}  // namespace
+
+namespace desktop_host {
+
+std::vector<std::string> assetFolderNames() {
+    const std::string& assetsRoot = engine::FileUtils::shared().getAssetsRoot();
+    const std::string root = assetsRoot.empty() ? std::string(".") : assetsRoot;
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->is_directory(typeError)) {
+            names.push_back(entry->path().filename().string());
+        }
+    }
+    if (error) {
+        engine::logDebug(kLogTag, "Assets folder %s cannot be listed: %s", root.c_str(), error.message().c_str());
+        names.clear();
+    }
+    // Directory order is the file system's whim; the choice among equally good folders must not be.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace desktop_host
+
+extern "C" void initAdsJNI(unsigned provider) {
+    engine::logDebug(kLogTag, "Adverts: no provider on the desktop; start of provider %u ignored", provider);
+}
+
+extern "C" void showBannerAdsJNI(unsigned left, unsigned top, unsigned width, unsigned height, const char* unitId) {
+    engine::logDebug(kLogTag, "Adverts: banner %s at %d,%d size %dx%d not shown (no provider on the desktop)",
+                     orEmpty(unitId), static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                     static_cast<int>(height));
+}
+
+extern "C" void SetAdsPositionJNI(unsigned left, unsigned top, unsigned width, unsigned height) {
+    engine::logDebug(kLogTag, "Adverts: banner move to %d,%d size %dx%d ignored (no provider on the desktop)",
+                     static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
+}
+
+extern "C" void showInterstitialAdsJNI() {
+    engine::logDebug(kLogTag, "Adverts: interstitial not shown (no provider on the desktop)");
+}
+
+extern "C" void SetAdsVisibilityJNI(bool visible) {
+    engine::logDebug(kLogTag, "Adverts: visibility %s ignored (no provider on the desktop)", visible ? "on" : "off");
+}
+
+extern "C" void removeAdsJNI() {
+    engine::logDebug(kLogTag, "Adverts: remove ignored (no provider on the desktop)");
+}
+
+extern "C" void disableAdsJNI() {
+    engine::logDebug(kLogTag, "Adverts: disable ignored (no provider on the desktop)");
+}
+
+extern "C" void initWebViewJNI(int x, int y, int width, int height, const char* url) {
+    engine::logDebug(kLogTag, "Web view: %s at %d,%d size %dx%d (the in-window view is not built yet)", orEmpty(url), x,
+                     y, width, height);
+}
+
+extern "C" void removeWebViewJNI() {
+    engine::logDebug(kLogTag, "Web view: removed");
+}
+
+extern "C" void scrollWebViewJNI(int direction) {
+    engine::logDebug(kLogTag, "Web view: scroll %s", direction == 1 ? "up" : direction == 2 ? "down" : "(unknown direction)");
+}
+
+extern "C" void GetConfigurationDataJNI() {
+    qim::ConfigurationManager* config = qim::ConfigurationManager::sharedConfigurationManager();
+    config->setVersionNumber(desktop_host::kVersionNumber);
+    // The override configuration file is looked for in the user data folder, as "BlackjackConfig.xml".
+    config->setSDCardPath(desktop_host::userDataFolder().c_str());
+    config->setApplicationName(desktop_host::kApplicationName);
+}
+
+extern "C" void setIntJNI(const char* key, int value) {
+    const std::string path = storedIntegersPath();
+    if (path.empty()) {
+        engine::logDebug(kLogTag, "setIntJNI(%s): no user data folder; value not stored", orEmpty(key));
+        return;
+    }
+    desktop_host::StoredIntegerFile(path).store(orEmpty(key), value);
+}
+
+extern "C" int getIntJNI(const char* key, int defaultValue) {
+    const std::string path = storedIntegersPath();
+    if (path.empty()) {
+        return defaultValue;
+    }
+    const auto values = desktop_host::StoredIntegerFile(path).readAll();
+    const auto found = values.find(orEmpty(key));
+    return found != values.end() ? found->second : defaultValue;
+}
+
+extern "C" void initQimUtilsJNI() {
+    QIMTargetResolve::sharedTargetResolve()->receiveAssetFolders(desktop_host::assetFolderNames());
+}

@@ -1,0 +1,21 @@
+// An older host's start-up class that never learnt "getInt": the library must log the missing method and go on.
+package vosk.qim.startupproject;
+
+import bjtest.HostCalls;
+
+public class StartUpProject {
+    public static native void readVersionNumber(String versionNumber);
+    public static native void readSDCardPath(String path);
+    public static native void readApplicationName(String name);
+
+    public static void GetConfigurationDataJni() {
+        HostCalls.record("GetConfigurationDataJni()");
+        readVersionNumber(HostCalls.versionNumber);
+        readSDCardPath(HostCalls.sdCardPath);
+        readApplicationName(HostCalls.applicationName);
+    }
+
+    public static void setInt(String key, int value) {
+        HostCalls.record("setInt(" + HostCalls.quote(key) + "," + value + ")");
+    }
+}

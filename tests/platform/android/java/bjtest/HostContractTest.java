@@ -1,0 +1,221 @@
+// The host contract in a real JVM: which host methods the library calls, with which arguments, and how it
+// copes with a host that lacks a class or a method. Mode "complete" has every host class; mode
+// "incomplete" lacks the advert class and a start-up class without "getInt".
+package bjtest;
+
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.List;
+
+public final class HostContractTest {
+    private static int checks = 0;
+    private static final List<String> failures = new ArrayList<>();
+    private static String currentCheck = "";
+
+    public static void main(String[] args) {
+        String mode = args.length > 0 ? args[0] : "complete";
+        // The hooks first, so the log capture runs before the library's own load entry.
+        System.loadLibrary("blackjack_jvm_test_hooks");
+        Bridge.startLogCapture();
+        System.loadLibrary("blackjack");
+        if (mode.equals("complete")) {
+            completeHost();
+        } else if (mode.equals("incomplete")) {
+            incompleteHost();
+        } else {
+            fail("unknown mode " + mode);
+        }
+        System.out.println();
+        System.out.println("Host contract (" + mode + " host): " + (checks - failures.size()) + " of " + checks
+                + " checks passed");
+        for (String failure : failures) {
+            System.out.println("  FAILED " + failure);
+        }
+        System.exit(failures.isEmpty() ? 0 : 1);
+    }
+
+    private static void completeHost() {
+        check("the library loads and finds every host class");
+        List<String> loadLog = Arrays.asList(Bridge.takeLog());
+        expectNoLine(loadLog, "missing at load");
+
+        // First of all calls on the advert class: no call from the main thread can have found it yet, and
+        // a natively attached thread's FindClass only sees the system class loader.
+        check("a thread the VM has never seen is attached and reaches the host through the class cached at load");
+        Bridge.removeAdsFromNativeThread();
+        expectCalls("removeAdsJni()");
+        expectNoLine(Arrays.asList(Bridge.takeLog()), "Failed");
+
+        check("the asset folders are asked for once and filtered to the Resource folders");
+        // Forty more folders than the VM's 32 guaranteed local references: each element must be let go.
+        String[] folders = new String[45];
+        String[] named = {"Resource1280x720", "Fonts", null, "Resource1024x768", "Resource\u00e9t\u00e9"};
+        System.arraycopy(named, 0, folders, 0, named.length);
+        for (int i = named.length; i < folders.length; i++) {
+            folders[i] = String.format("Sound%02d", i);
+        }
+        HostCalls.assetFolders = folders;
+        expectArray(Bridge.assetFolders(), "Resource1280x720", "Resource1024x768", "Resource\u00e9t\u00e9");
+        expectCalls("initQimUtilsJni()");
+        List<String> log = Arrays.asList(Bridge.takeLog());
+        expectLine(log, "Eneter here string count = 45");
+        expectLine(log, "Asset Folders 3 =  Resource1024x768");
+        expectLine(log, "element 2 is null");
+        Bridge.assetFolders();
+        expectCalls();
+
+        check("the configuration data arrives through the three natives, text intact");
+        HostCalls.versionNumber = "2.5.1-\u03b2";
+        HostCalls.sdCardPath = "/storage/emulated/0/Download/\ud83c\udca1 cards";
+        HostCalls.applicationName = "Blackjack";
+        Bridge.getConfigurationData();
+        expectCalls("GetConfigurationDataJni()");
+        expectEqual(Bridge.versionNumber(), "2.5.1-\u03b2");
+        expectEqual(Bridge.sdCardPath(), "/storage/emulated/0/Download/\ud83c\udca1 cards");
+        expectEqual(Bridge.applicationName(), "Blackjack");
+
+        check("a null from the host leaves the stored text as it was");
+        HostCalls.versionNumber = null;
+        Bridge.getConfigurationData();
+        expectCalls("GetConfigurationDataJni()");
+        expectEqual(Bridge.versionNumber(), "2.5.1-\u03b2");
+        expectLine(Arrays.asList(Bridge.takeLog()), "libQimAndroidJniHelper: readVersionNumber: the host passed no string");
+
+        check("adverts: each request is one call with the arguments in order");
+        Bridge.showBannerAds(1, 2, 3, 4, "ignored before registration");
+        Bridge.registerAds("AdMob");
+        Bridge.showBannerAds(12, 640, 468, 60, "0123456789abcdef");
+        Bridge.setAdsVisibility(true);
+        Bridge.setAdsPosition(-1, 0, Integer.MAX_VALUE, 5);
+        Bridge.showInterstitialAds("ca0123456789abcdefghijklmnopqrstuv");
+        Bridge.setAdsVisibility(false);
+        Bridge.removeAds();
+        Bridge.unRegisterAds();
+        Bridge.showBannerAds(0, 0, 320, 50, null);
+        expectCalls("initAdsJni(1)", "showBannerAdsJni(12,640,468,60,\"0123456789abcdef\")", "SetAdsVisibilityJni(true)",
+                "SetAdsPositionJni(-1,0,2147483647,5)", "showInterstitialAdsJni()", "SetAdsVisibilityJni(false)",
+                "removeAdsJni()", "disableAdsJni()", "showBannerAdsJni(0,0,320,50,\"\")");
+
+        check("text that is not valid UTF-8 reaches the host as a valid string");
+        Bridge.showBannerWithRawUnitId(new byte[] {'a', (byte) 0xC3, 'b', (byte) 0xF0, (byte) 0x9F, (byte) 0x82, (byte) 0xA1});
+        expectCalls("showBannerAdsJni(0,0,0,0,\"a\\ufffdb\\ud83c\\udca1\")");
+
+        check("the web view is called even without an open view");
+        Bridge.scrollWebView(2);
+        Bridge.removeWebView();
+        Bridge.initWebView(140, 60, 1000, 600, "file:///android_asset/Resource1280x720/Localization/Text/EN/help.html");
+        Bridge.scrollWebView(1);
+        Bridge.removeWebView();
+        expectCalls("scrollWebView(2)", "removeWebView()",
+                "initWebView(140,60,1000,600,\"file:///android_asset/Resource1280x720/Localization/Text/EN/help.html\")",
+                "scrollWebView(1)", "removeWebView()");
+
+        check("stored integers: the host's value, or the default for a key never stored");
+        Bridge.setInteger("credits", 1250);
+        expectEqual(Bridge.getInteger("credits", 1000), 1250);
+        expectEqual(Bridge.getInteger("never-stored", 77), 77);
+        expectCalls("setInt(\"credits\",1250)", "getInt(\"credits\",1000)", "getInt(\"never-stored\",77)");
+
+        check("a host method that throws is logged and cleared, and the next call works");
+        Bridge.takeLog();
+        HostCalls.throwFrom = "removeAdsJni";
+        Bridge.removeAds();
+        Bridge.removeAds();
+        expectCalls("removeAdsJni()", "removeAdsJni()");
+        expectLine(Arrays.asList(Bridge.takeLog()), "libQimAndroidIntegratedAds: Host method removeAdsJni threw "
+                + "java.lang.IllegalStateException: host refused removeAdsJni(); exception cleared");
+        HostCalls.throwFrom = "getInt";
+        expectEqual(Bridge.getInteger("credits", 1000), 0);
+        expectEqual(Bridge.getInteger("credits", 1000), 1250);
+        HostCalls.take();
+
+    }
+
+    private static void incompleteHost() {
+        check("a host class missing at load is logged, and the rest still load");
+        expectLine(Arrays.asList(Bridge.takeLog()),
+                "Host class vosk/qim/integratedads/QimIntegratedAds is missing at load");
+
+        check("calls on the missing advert class are logged with its name and skipped");
+        Bridge.registerAds("AdMob");
+        Bridge.showBannerAds(12, 640, 468, 60, "0123456789abcdef");
+        Bridge.removeAds();
+        expectCalls();
+        List<String> log = Arrays.asList(Bridge.takeLog());
+        expectLineCount(log, "libQimAndroidIntegratedAds: Failed to find class of vosk/qim/integratedads/QimIntegratedAds", 3);
+
+        check("a missing getInt is logged and answers 0 whatever the default");
+        expectEqual(Bridge.getInteger("credits", 55), 0);
+        expectEqual(Bridge.getInteger("credits", -3), 0);
+        expectCalls();
+        expectLineCount(Arrays.asList(Bridge.takeLog()), "libQimAndroidJniHelper: Failed to find static method id of getInt", 2);
+
+        check("the methods the older host has still work");
+        Bridge.setInteger("credits", 3);
+        Bridge.getConfigurationData();
+        HostCalls.assetFolders = new String[] {"Resource1280x720"};
+        expectArray(Bridge.assetFolders(), "Resource1280x720");
+        Bridge.scrollWebView(1);
+        expectCalls("setInt(\"credits\",3)", "GetConfigurationDataJni()", "initQimUtilsJni()", "scrollWebView(1)");
+        expectEqual(Bridge.applicationName(), "Blackjack");
+    }
+
+    private static void check(String description) {
+        currentCheck = description;
+        checks++;
+        System.out.println("- " + description);
+        HostCalls.clear();
+    }
+
+    private static void fail(String why) {
+        String failure = currentCheck + ": " + why;
+        if (failures.isEmpty() || !failures.get(failures.size() - 1).startsWith(currentCheck + ":")) {
+            failures.add(failure);
+        } else {
+            failures.set(failures.size() - 1, failures.get(failures.size() - 1) + "; " + why);
+        }
+        System.out.println("    " + why);
+    }
+
+    private static void expectCalls(String... expected) {
+        List<String> actual = HostCalls.take();
+        if (!actual.equals(Arrays.asList(expected))) {
+            fail("host calls were " + actual + ", expected " + Arrays.asList(expected));
+        }
+    }
+
+    private static void expectEqual(Object actual, Object expected) {
+        if (actual == null ? expected != null : !actual.equals(expected)) {
+            fail("got " + HostCalls.quote(String.valueOf(actual)) + ", expected " + HostCalls.quote(String.valueOf(expected)));
+        }
+    }
+
+    private static void expectArray(String[] actual, String... expected) {
+        if (!Arrays.equals(actual, expected)) {
+            fail("got " + Arrays.toString(actual) + ", expected " + Arrays.toString(expected));
+        }
+    }
+
+    private static long countLines(List<String> log, String text) {
+        return log.stream().filter(line -> line.contains(text)).count();
+    }
+
+    private static void expectLine(List<String> log, String text) {
+        if (countLines(log, text) == 0) {
+            fail("no log line contains \"" + text + "\"; the log was " + log);
+        }
+    }
+
+    private static void expectLineCount(List<String> log, String text, long expected) {
+        long count = countLines(log, text);
+        if (count != expected) {
+            fail(count + " log lines contain \"" + text + "\", expected " + expected + "; the log was " + log);
+        }
+    }
+
+    private static void expectNoLine(List<String> log, String text) {
+        if (countLines(log, text) != 0) {
+            fail("a log line contains \"" + text + "\": " + log);
+        }
+    }
+}
