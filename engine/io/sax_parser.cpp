@@ -188,6 +188,11 @@ bool SaxParser::parse(const char* data, size_t length, const std::string& source
     bool wellFormed = parser->wellFormed != 0 && status == 0 && state.error.empty();
     if (!wellFormed && state.error.empty()) state.error = "not well-formed XML";
     parser->_private = nullptr;
+    // A document with an internal subset leaves libxml2's own document behind, even without a tree.
+    if (parser->myDoc) {
+        xmlFreeDoc(parser->myDoc);
+        parser->myDoc = nullptr;
+    }
     xmlFreeParserCtxt(parser);
 
     if (!wellFormed) {
