@@ -1,0 +1,238 @@
+// The SDL_mixer sound engine: effects on mixer channels and one background music; silent but safe without an audio device.
+#include "engine/audio/sdl_sound_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/log.h"
+#include "engine/io/file_utils.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kLogTag = "engine.sdl.sound";
+int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlSoundEngine::SdlSoundEngine() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            logDebug(kLogTag, "no audio device (%s): the game goes on silent", SDL_GetError());
+            return;
+        }
+        startedAudio_ = true;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logDebug(kLogTag, "no audio device (%s): the game goes on silent", Mix_GetError());
+        Mix_Quit();
+        if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        startedAudio_ = false;
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    audible_ = true;
+}
+
+SdlSoundEngine::~SdlSoundEngine() {
+    if (!audible_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& entry : effects_) Mix_FreeChunk(entry.second);
+    for (auto& entry : musics_) Mix_FreeMusic(entry.second);
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundEngine::usableVolume(float volume, const char* call) const {
+    if (std::isfinite(volume)) return true;
+    logDebug(kLogTag, "%s(%f): not a volume, ignored", call, double(volume));
+    return false;
+}
+
+// --- effects ---
+
+Mix_Chunk* SdlSoundEngine::effectFor(const std::string& name) {
+    const std::string path = FileUtils::shared().fullPathForFilename(name);
+    if (auto it = effects_.find(path); it != effects_.end()) return it->second;
+    if (failed_.count(path)) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        logDebug(kLogTag, "effect %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), Mix_GetError());
+        failed_.insert(path);
+        return nullptr;
+    }
+    effects_[path] = chunk;
+    return chunk;
+}
+
+void SdlSoundEngine::preloadEffect(const std::string& name) {
+    if (audible_) effectFor(name);
+}
+
+void SdlSoundEngine::unloadEffect(const std::string& name) {
+    if (!audible_) return;
+    const std::string path = FileUtils::shared().fullPathForFilename(name);
+    auto it = effects_.find(path);
+    if (it == effects_.end()) return;
+    // A chunk must not be freed while a channel plays it.
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_GetChunk(channel) == it->second && Mix_Playing(channel)) Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(it->second);
+    effects_.erase(it);
+}
+
+unsigned SdlSoundEngine::playEffect(const std::string& name, bool loop) {
+    if (!audible_) return 0;
+    Mix_Chunk* chunk = effectFor(name);
+    if (!chunk) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) {
+        logDebug(kLogTag, "effect %s not played: %s", name.c_str(), Mix_GetError());
+        return 0;
+    }
+    Mix_Volume(channel, mixerVolume(effectsVolume_));
+    const unsigned id = nextId_++;
+    if (nextId_ == 0) nextId_ = 1;  // 0 means "not played"
+    channelIds_[channel] = id;
+    return id;
+}
+
+int SdlSoundEngine::channelOf(unsigned id) const {
+    if (!audible_ || id == 0) return -1;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (channelIds_[channel] == id) return Mix_Playing(channel) ? channel : -1;
+    }
+    return -1;
+}
+
+void SdlSoundEngine::pauseEffect(unsigned id) {
+    if (const int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+}
+
+void SdlSoundEngine::resumeEffect(unsigned id) {
+    if (const int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+}
+
+void SdlSoundEngine::stopEffect(unsigned id) {
+    if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlSoundEngine::pauseAllEffects() {
+    if (audible_) Mix_Pause(-1);
+}
+
+void SdlSoundEngine::resumeAllEffects() {
+    if (audible_) Mix_Resume(-1);
+}
+
+void SdlSoundEngine::stopAllEffects() {
+    if (audible_) Mix_HaltChannel(-1);
+}
+
+void SdlSoundEngine::setEffectsVolume(float volume) {
+    if (!usableVolume(volume, "setEffectsVolume")) return;
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (audible_) Mix_Volume(-1, mixerVolume(effectsVolume_));
+}
+
+bool SdlSoundEngine::isEffectPlaying(unsigned id) const { return channelOf(id) >= 0; }
+
+bool SdlSoundEngine::isEffectPaused(unsigned id) const {
+    const int channel = channelOf(id);
+    return channel >= 0 && Mix_Paused(channel);
+}
+
+// --- music ---
+
+Mix_Music* SdlSoundEngine::musicFor(const std::string& name) {
+    const std::string path = FileUtils::shared().fullPathForFilename(name);
+    if (auto it = musics_.find(path); it != musics_.end()) return it->second;
+    if (failed_.count(path)) return nullptr;
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        logDebug(kLogTag, "music %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), Mix_GetError());
+        failed_.insert(path);
+        return nullptr;
+    }
+    musics_[path] = music;
+    return music;
+}
+
+void SdlSoundEngine::preloadBackgroundMusic(const std::string& name) {
+    if (audible_) musicFor(name);
+}
+
+void SdlSoundEngine::playBackgroundMusic(const std::string& name, bool loop) {
+    if (!audible_) return;
+    Mix_Music* music = musicFor(name);
+    if (!music) return;
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    // Mix_PlayMusic counts plays: 1 is once, −1 forever.
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        logDebug(kLogTag, "music %s not played: %s", name.c_str(), Mix_GetError());
+        return;
+    }
+    music_ = music;
+    musicName_ = name;
+    musicPath_ = FileUtils::shared().fullPathForFilename(name);
+    musicPaused_ = false;
+}
+
+void SdlSoundEngine::releaseCurrentMusic() {
+    if (!music_) return;
+    auto it = musics_.find(musicPath_);
+    if (it != musics_.end()) {
+        Mix_FreeMusic(it->second);
+        musics_.erase(it);
+    }
+    music_ = nullptr;
+    musicName_.clear();
+    musicPath_.clear();
+}
+
+void SdlSoundEngine::stopBackgroundMusic(bool releaseData) {
+    if (!audible_) return;
+    Mix_HaltMusic();
+    musicPaused_ = false;
+    if (releaseData) releaseCurrentMusic();
+}
+
+void SdlSoundEngine::pauseBackgroundMusic() {
+    if (!audible_ || !Mix_PlayingMusic()) return;
+    Mix_PauseMusic();
+    musicPaused_ = true;
+}
+
+void SdlSoundEngine::resumeBackgroundMusic() {
+    if (!audible_ || !musicPaused_) return;
+    Mix_ResumeMusic();
+    musicPaused_ = false;
+}
+
+bool SdlSoundEngine::isBackgroundMusicPlaying() const {
+    return audible_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+bool SdlSoundEngine::isBackgroundMusicPaused() const {
+    return audible_ && musicPaused_ && Mix_PlayingMusic();
+}
+
+void SdlSoundEngine::setBackgroundMusicVolume(float volume) {
+    if (!usableVolume(volume, "setBackgroundMusicVolume")) return;
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (audible_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+bool SdlSoundEngine::isMusicLoaded(const std::string& name) const {
+    return musics_.count(FileUtils::shared().fullPathForFilename(name)) > 0;
+}
+
+}  // namespace engine

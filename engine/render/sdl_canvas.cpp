@@ -1,0 +1,305 @@
+// The SDL canvas: the engine's quads and text runs on an SDL_Renderer, flipped to y-down pixels inside the show-all viewport.
+#include "engine/render/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/render/sdl_font_metrics.h"
+#include "engine/render/sdl_text_renderer.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kLogTag = "engine.sdl.canvas";
+
+uint32_t packTint(const Color4B& c) {
+    return (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
+}
+
+SDL_Rect toPixelRect(const Rect& r) {
+    // Edges are rounded on their own so that neighbouring clips share their border pixel.
+    const long left = std::lround(std::clamp(r.getMinX(), -1e8f, 1e8f));
+    const long top = std::lround(std::clamp(r.getMinY(), -1e8f, 1e8f));
+    const long right = std::lround(std::clamp(r.getMaxX(), -1e8f, 1e8f));
+    const long bottom = std::lround(std::clamp(r.getMaxY(), -1e8f, 1e8f));
+    return SDL_Rect{int(left), int(top), int(std::max(0L, right - left)), int(std::max(0L, bottom - top))};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
+// What a text picture depends on besides its label's revision, so a new label that happens to
+// reuse a gone label's address and revision never shows the old picture.
+uint64_t textContentHash(const TextRun& text) {
+    std::hash<std::string> hashString;
+    uint64_t h = hashString(text.fontName);
+    auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    for (const std::string& line : text.lines) mix(hashString(line));
+    mix(std::hash<float>()(text.fontSize));
+    mix(std::hash<float>()(text.lineHeight));
+    mix(std::hash<float>()(text.boxSize.width));
+    mix(std::hash<float>()(text.boxSize.height));
+    mix(uint64_t(text.hAlignment) * 7 + uint64_t(text.vAlignment));
+    mix(text.lines.size());
+    return h;
+}
+
+float axisScale(float x, float y) { return std::sqrt(x * x + y * y); }
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    installSdlFontMetrics();
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& entry : texts_) {
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    }
+}
+
+void SdlCanvas::beginFrame(const FrameInfo& frame) {
+    if (inFrame_) endFrame();
+    frame_ = frame;
+    inFrame_ = true;
+    ++frameNumber_;
+    stats_ = FrameStats();
+    haveRun_ = false;
+
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) {
+        outputWidth = int(frame.frameSize.width);
+        outputHeight = int(frame.frameSize.height);
+    }
+    mapping_ = DesignToPixels::forFrame(frame, outputWidth, outputHeight);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const SDL_Rect target{0, 0, outputWidth, outputHeight};
+    clips_.assign(1, intersect(target, toPixelRect(mapping_.viewportInPixels(frame))));
+    applyClip();
+}
+
+void SdlCanvas::endFrame() {
+    flushTriangles();
+    if (clips_.size() > 1) logDebug(kLogTag, "a frame ended with %zu clip(s) still pushed", clips_.size() - 1);
+    clips_.resize(std::min<size_t>(clips_.size(), 1));
+    inFrame_ = false;
+    // Free the pictures of labels that have not been drawn for a while.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frameNumber_ - it->second.lastFrame > kTextIdleFrames) {
+            auto gone = it++;
+            dropText(gone);
+        } else {
+            ++it;
+        }
+    }
+    SDL_RenderFlush(renderer_);
+}
+
+void SdlCanvas::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipEmpty_ = false;
+    } else {
+        const SDL_Rect& clip = clips_.back();
+        clipEmpty_ = clip.w <= 0 || clip.h <= 0;
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    ++clipGeneration_;
+}
+
+void SdlCanvas::pushClip(const Rect& designRect) {
+    flushTriangles();
+    const SDL_Rect wanted = toPixelRect(mapping_.applyToRect(designRect));
+    clips_.push_back(clips_.empty() ? wanted : intersect(clips_.back(), wanted));
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    flushTriangles();
+    if (clips_.size() <= 1) {
+        if (!warnedClipUnderflow_) logDebug(kLogTag, "popClip without a matching pushClip: ignored");
+        warnedClipUnderflow_ = true;
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlCanvas::countRun(SDL_Texture* texture, const Color4B& color) {
+    const RunKey key{texture, packTint(color), clipGeneration_};
+    if (!haveRun_ || !(key == lastRun_)) {
+        ++stats_.drawCalls;
+        lastRun_ = key;
+        haveRun_ = true;
+    }
+}
+
+void SdlCanvas::flushTriangles() {
+    if (!triangleBatchOpen_) return;
+    if (!indices_.empty()) {
+        if (triangleTexture_) {
+            // Triangles carry their tint in the vertex colours.
+            SDL_SetTextureColorMod(triangleTexture_, 255, 255, 255);
+            SDL_SetTextureAlphaMod(triangleTexture_, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(renderer_, triangleTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                           int(indices_.size()));
+        ++stats_.geometryCalls;
+    }
+    vertices_.clear();
+    indices_.clear();
+    triangleBatchOpen_ = false;
+    triangleTexture_ = nullptr;
+}
+
+void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
+                            const Point designCorners[4], const Point texCoords[4], const Color4B& color) {
+    if (color.a == 0 || clipEmpty_) return;
+    Point pixels[4];
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        pixels[i] = mapping_.apply(designCorners[i]);
+        if (!std::isfinite(pixels[i].x) || !std::isfinite(pixels[i].y)) return;
+        minX = std::min(minX, pixels[i].x);
+        maxX = std::max(maxX, pixels[i].x);
+        minY = std::min(minY, pixels[i].y);
+        maxY = std::max(maxY, pixels[i].y);
+    }
+    if (!clips_.empty()) {
+        const SDL_Rect& clip = clips_.back();
+        if (maxX <= float(clip.x) || minX >= float(clip.x + clip.w) || maxY <= float(clip.y) ||
+            minY >= float(clip.y + clip.h)) {
+            ++stats_.culled;
+            return;
+        }
+    }
+
+    countRun(texture, color);
+    ++stats_.quads;
+
+    std::optional<CopyExPlan> plan;
+    if (texture && !alwaysTriangles_) plan = planCopyEx(pixels, texCoords);
+    if (plan) {
+        flushTriangles();
+        if (tintOwner) {
+            tintOwner->setTint(color.r, color.g, color.b, color.a);
+        } else {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+        }
+        const SDL_Rect source{plan->srcX, plan->srcY, plan->srcW, plan->srcH};
+        const SDL_FRect destination{plan->dstX, plan->dstY, plan->dstW, plan->dstH};
+        SDL_RenderCopyExF(renderer_, texture, &source, &destination, plan->angleDegrees, nullptr,
+                          plan->flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        ++stats_.copyExQuads;
+        return;
+    }
+
+    // The general affine case: two triangles, batched with the neighbours of the same texture.
+    if (triangleBatchOpen_ && triangleTexture_ != texture) flushTriangles();
+    if (tintOwner) tintOwner->setTint(255, 255, 255, 255);  // the vertex colours tint instead
+    triangleBatchOpen_ = true;
+    triangleTexture_ = texture;
+    const int first = int(vertices_.size());
+    const float invW = textureWidth > 0 ? 1.0f / float(textureWidth) : 0;
+    const float invH = textureHeight > 0 ? 1.0f / float(textureHeight) : 0;
+    for (int i = 0; i < 4; ++i) {
+        SDL_Vertex v;
+        v.position = SDL_FPoint{pixels[i].x, pixels[i].y};
+        v.color = SDL_Color{color.r, color.g, color.b, color.a};
+        v.tex_coord = SDL_FPoint{texCoords[i].x * invW, texCoords[i].y * invH};
+        vertices_.push_back(v);
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int index : order) indices_.push_back(first + index);
+    ++stats_.geometryQuads;
+}
+
+void SdlCanvas::drawQuad(const Quad& quad) {
+    if (!inFrame_) return;  // drawing belongs between beginFrame and endFrame
+    if (!quad.texture) {
+        // An untextured quad is a plain coloured area.
+        drawPicture(nullptr, 0, 0, nullptr, quad.corners, quad.texCoords, quad.color);
+        return;
+    }
+    SdlTextureData* data = textures_.dataFor(*quad.texture);
+    if (!data || !data->texture()) return;  // logged once when it failed to decode
+    drawPicture(data->texture(), data->width(), data->height(), data, quad.corners, quad.texCoords, quad.color);
+}
+
+void SdlCanvas::dropText(std::unordered_map<const void*, CachedText>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    texts_.erase(it);
+}
+
+void SdlCanvas::forgetText(const void* owner) {
+    auto it = texts_.find(owner);
+    if (it != texts_.end()) dropText(it);
+}
+
+void SdlCanvas::drawText(const TextRun& text) {
+    if (!inFrame_ || text.lines.empty() || text.color.a == 0) return;
+    ++stats_.texts;
+
+    // Render at the pixel density the label is shown with, so text stays sharp when the window
+    // or the label is scaled.
+    const AffineTransform& t = text.transform;
+    const float nodeScale = std::max(axisScale(t.a, t.b), axisScale(t.c, t.d));
+    float pixelScale = std::max(mapping_.scaleX, mapping_.scaleY) * (nodeScale > 0 ? nodeScale : 1.0f);
+    if (!std::isfinite(pixelScale) || pixelScale <= 0) return;
+    pixelScale = std::clamp(pixelScale, 0.05f, 16.0f);
+
+    const uint64_t hash = textContentHash(text);
+    auto it = texts_.find(text.owner);
+    bool fresh = it != texts_.end() && it->second.revision == text.revision && it->second.contentHash == hash;
+    // A label that zooms a little (a pressed button) keeps its picture; a big change re-renders.
+    if (fresh) {
+        const float ratio = pixelScale / it->second.pixelScale;
+        fresh = ratio > 0.8f && ratio < 1.25f;
+    }
+    if (!fresh) {
+        if (it != texts_.end()) {
+            dropText(it);
+            it = texts_.end();
+        }
+        SDL_Surface* picture = renderTextPicture(text, pixelScale);
+        if (!picture) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+        CachedText entry;
+        entry.width = picture->w;
+        entry.height = picture->h;
+        SDL_FreeSurface(picture);
+        if (!texture) {
+            logDebug(kLogTag, "text picture cannot become a texture: %s", SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        entry.texture = texture;
+        entry.revision = text.revision;
+        entry.contentHash = hash;
+        entry.pixelScale = pixelScale;
+        it = texts_.emplace(text.owner, entry).first;
+        ++stats_.textRenders;
+    }
+    it->second.lastFrame = frameNumber_;
+
+    const float w = float(it->second.width), h = float(it->second.height);
+    const Point texCoords[4] = {Point(0, h), Point(w, h), Point(w, 0), Point(0, 0)};
+    drawPicture(it->second.texture, it->second.width, it->second.height, nullptr, text.corners, texCoords, text.color);
+}
+
+}  // namespace engine

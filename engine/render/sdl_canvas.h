@@ -1,0 +1,115 @@
+// The SDL canvas: draws the engine's quads and text runs on an SDL_Renderer (a window or an offscreen surface), flipped to the target's y-down pixels inside the show-all viewport.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/cache/sdl_texture_loader.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sdl_quad_mapping.h"
+
+namespace engine {
+
+// Each frame clears the whole target to black (the letterbox bars) and clips everything to the
+// design area. A quad that is only moved, scaled, turned or mirrored goes through
+// SDL_RenderCopyEx (SDL queues consecutive copies of one texture as one batch; on the software
+// renderer this is several times faster than triangles for turned quads); a sheared quad is
+// collected with its neighbours of the same texture into one SDL_RenderGeometry call. A TrueType
+// text run is rendered into a picture once per change of its label and drawn like a quad.
+//
+// The canvas must be destroyed before its renderer; it frees the textures it decoded.
+class SdlCanvas : public Canvas {
+public:
+    // The renderer is not owned. Building a canvas installs the SDL_ttf font metrics, so labels
+    // measure with the fonts they are drawn with.
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    void beginFrame(const FrameInfo& frame) override;
+    void endFrame() override;
+    void drawQuad(const Quad& quad) override;
+    void drawText(const TextRun& text) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+    void forgetText(const void* owner) override;
+
+    // What the current (or last finished) frame did.
+    struct FrameStats {
+        size_t quads = 0;           // quads that reached the renderer (text pictures included)
+        size_t texts = 0;           // text runs drawn
+        size_t drawCalls = 0;       // batches: runs of consecutive quads with one texture, tint and clip
+        size_t copyExQuads = 0;     // quads drawn with SDL_RenderCopyEx
+        size_t geometryQuads = 0;   // quads drawn as triangles
+        size_t geometryCalls = 0;   // SDL_RenderGeometry calls
+        size_t textRenders = 0;     // text pictures rendered (once per label change)
+        size_t culled = 0;          // quads wholly outside the clip, skipped
+    };
+    const FrameStats& frameStats() const { return stats_; }
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    const DesignToPixels& mapping() const { return mapping_; }
+    const FrameInfo& frameInfo() const { return frame_; }
+    size_t cachedTextCount() const { return texts_.size(); }
+    size_t decodedTextureCount() const { return textures_.decodedCount(); }
+    // Draw every quad as triangles (to compare the two paths).
+    void setAlwaysUseTriangles(bool on) { alwaysTriangles_ = on; }
+
+    // A text picture not drawn for this many frames is freed (its label is gone or hidden).
+    static constexpr uint64_t kTextIdleFrames = 600;
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t revision = 0;
+        uint64_t contentHash = 0;
+        float pixelScale = 0;
+        uint64_t lastFrame = 0;
+    };
+    struct RunKey {
+        SDL_Texture* texture = nullptr;
+        uint32_t tint = 0;
+        uint64_t clip = 0;
+        bool operator==(const RunKey& o) const { return texture == o.texture && tint == o.tint && clip == o.clip; }
+    };
+
+    // Draws an SDL texture's image rectangle (texCoords, image pixels) onto design-space corners.
+    void drawPicture(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
+                     const Point designCorners[4], const Point texCoords[4], const Color4B& color);
+    void countRun(SDL_Texture* texture, const Color4B& color);
+    void flushTriangles();
+    void applyClip();
+    void dropText(std::unordered_map<const void*, CachedText>::iterator it);
+
+    SDL_Renderer* renderer_;
+    SdlTextureRegistry textures_;
+    FrameInfo frame_;
+    DesignToPixels mapping_;
+    FrameStats stats_;
+    bool inFrame_ = false;
+    bool alwaysTriangles_ = false;
+    uint64_t frameNumber_ = 0;
+
+    std::vector<SDL_Rect> clips_;  // the design area first, then each pushed clip
+    bool clipEmpty_ = false;
+    uint64_t clipGeneration_ = 0;
+    bool warnedClipUnderflow_ = false;
+
+    RunKey lastRun_;
+    bool haveRun_ = false;
+
+    SDL_Texture* triangleTexture_ = nullptr;
+    bool triangleBatchOpen_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+
+    std::unordered_map<const void*, CachedText> texts_;
+};
+
+}  // namespace engine
