@@ -145,10 +145,132 @@ def card_position(res):
            f"Points on a {res.card[0]}x{res.card[1]} card face (origin bottom left): rank index, small suit, big suit.")
 
 
+# ---------------------------------------------------------------- front-end screens
+
+MENU_SHEETS = ["Sprites/k2vmenubg.plist", "Sprites/k2vmenu.plist"]
+
+
+def spinner_animation(res):
+    frames = [{"spriteframe": f"k2vspin{i:02d}", "delayUnits": 0.7} for i in range(1, 13)]
+    root = {"PlistFiles": plist.numbered(["Sprites/k2vmenu.plist"]), "AnimationName": "k2vspinner",
+            # about 0.84 s a turn; the loading screen lasts 100 frames and the splash a few seconds
+            "loops": 200, "restoreOriginalFrame": False, "frames": plist.numbered(frames)}
+    plist.write(files.out(res.name, "Layouts", "k2vspinner.xml"), root,
+                "The loading spinner: twelve frames of a turning ring of gold dots.")
+
+
+def loading(res):
+    M = res.menu
+    lx, ly, lw, lh = M["loading"]
+    nodes = [
+        sprite("k2vmenubg", res.w // 2, res.h // 2),
+        sprite("k2vlogo", *M["logo"]),
+        animation("Layouts/k2vspinner.xml", *M["spinner"]),
+        text("Loading", lx, ly, lw, lh),
+    ]
+    layout(files.out(res.name, "Layouts", "loading.xml"), MENU_SHEETS, nodes,
+           "The loading screen (the splash screen shares it): background, logo, spinner and a loading line.")
+
+
+def mainmenu(res):
+    M = res.menu
+    sx, sy = M["setting"]
+    rnd = M["round"]
+    sw, sh = M["strip_size"]
+    # the strip runs left from under the settings button; the code pins it by its top-right corner
+    strip_right = sx + rnd // 2
+    ax, ay, aw, ah = M["adview"]
+    hb, sb, db = M["strip_buttons"]
+    nodes = [
+        sprite("k2vmenubg", res.w // 2, res.h // 2),
+        sprite("k2vlogo", *M["logo"]),
+        sprite("k2vbstrip", strip_right - sw // 2, sy),
+        button("k2vbtnplay_n", "btnplay", *M["play"]),
+        button("k2vbtnround_n", "btnhelp", hb, sy, "k2vichelp"),
+        button("k2vbtnround_n", "btnsound", sb, sy, "k2vicaud"),
+        button("k2vbtnround_n", "btndiffculty", db, sy, "k2vicdiff"),
+        button("k2vbtnround_n", "btnsetting", sx, sy, "k2vicsetting"),
+        place("adview_node", ax, ay, aw, ah),
+    ]
+    d = files.out(res.name, "Layouts")
+    layout(os.path.join(d, "mainmenu.xml"), MENU_SHEETS, nodes,
+           "The main menu: logo, play, and the settings button with its strip of help, sound and difficulty.")
+    tabs(os.path.join(d, "mainmenu.tab"), {
+        # left from settings walks through the strip (hidden buttons are skipped) back to play
+        "btnplay": (1, 0, 2, 0, 2),
+        "btnsetting": (2, 1, 0, 5, 0),
+        "btnhelp": (3, 1, 0, 1, 4),
+        "btnsound": (4, 1, 0, 3, 5),
+        "btndiffculty": (5, 1, 0, 4, 2),
+    }, "btnplay", "Focus moves on the main menu: play above, the settings row below.")
+
+
+def pausemenu(res):
+    P = res.pause_menu
+    px, py = P["panel"]
+    pw, ph = P["panel_size"]
+    tx, ty, tw, th = P["title"]
+    ly = P["ys"]
+    lx, rx = P["left_x"], P["right_x"]
+    panel = sprite("k2vpanel", px, py)
+    panel.update({"CCScale9": 1, "width": pw, "height": ph})
+    nodes = [
+        panel,
+        text("pausetitle", tx, ty, tw, th),
+        button("k2vbtncontinue_n", "btncontinue", lx, ly[0]),
+        button("k2vbtnrestart_n", "btnrestart", lx, ly[1]),
+        button("k2vbtnmenu_n", "btnmainmenu", lx, ly[2]),
+        button("k2vbtnround_n", "btnhelp", rx, ly[0], "k2vichelp"),
+        button("k2vbtnround_n", "btnsound", rx, ly[1], "k2vicaud"),
+        button("k2vbtnround_n", "btnexit", rx, ly[2], "k2vicexit"),
+    ]
+    d = files.out(res.name, "Layouts")
+    layout(os.path.join(d, "pausemenu.xml"), ["Sprites/k2vmenu.plist"], nodes,
+           "The pause popup: continue, restart and main menu on the left, help, sound and exit on the right.")
+    tabs(os.path.join(d, "pausemenu.tab"), {
+        "btncontinue": (1, 0, 2, 0, 4),
+        "btnrestart": (2, 1, 3, 0, 5),
+        "btnmainmenu": (3, 2, 0, 0, 6),
+        "btnhelp": (4, 0, 5, 1, 0),
+        "btnsound": (5, 4, 6, 2, 0),
+        "btnexit": (6, 5, 0, 3, 0),
+    }, "btncontinue", "Focus moves on the pause popup: two columns of three.")
+
+
+def helppopup(res):
+    P = res.help
+    px, py = P["panel"]
+    pw, ph = P["panel_size"]
+    panel = sprite("k2vpanel", px, py)
+    panel.update({"CCScale9": 1, "width": pw, "height": ph})
+    nodes = [
+        panel,
+        text("helptitle", *P["title"]),
+        place("help_view_node", *P["view"]),
+        place("version_node", *P["version"]),
+        button("k2vbtnround_n", "btnback", *P["back"], "k2vicback"),
+        button("k2vbtnround_n", "btnup", *P["up"], "k2vicup"),
+        button("k2vbtnround_n", "btndwn", *P["down"], "k2vicdown"),
+    ]
+    d = files.out(res.name, "Layouts")
+    layout(os.path.join(d, "help.xml"), ["Sprites/k2vmenu.plist"], nodes,
+           "The help popup: the page's web view, the version line, back and the two scroll buttons.")
+    tabs(os.path.join(d, "help.tab"), {
+        "btnback": (1, 0, 2, 0, 0),
+        "btnup": (2, 1, 3, 0, 0),
+        "btndwn": (3, 2, 0, 0, 0),
+    }, "btnback", "Focus moves on the help popup: back, then the scroll buttons below it.")
+
+
 def main():
     for res in ALL:
         gameworld(res)
         card_position(res)
+        spinner_animation(res)
+        loading(res)
+        mainmenu(res)
+        pausemenu(res)
+        helppopup(res)
     print("layouts")
 
 

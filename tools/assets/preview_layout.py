@@ -21,6 +21,21 @@ TTF = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
 LABEL = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 11)
 
 
+def nine_slice(pic, w, h):
+    """Stretches a picture to w x h keeping its corners: the engine's default cuts at a third of each side."""
+    pw, ph = pic.size
+    l, t = pw // 3, ph // 3
+    r, b = pw - l, ph - t
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    xs = [(0, l, 0, l), (l, r, l, w - (pw - r)), (r, pw, w - (pw - r), w)]
+    ys = [(0, t, 0, t), (t, b, t, h - (ph - b)), (b, ph, h - (ph - b), h)]
+    for sx0, sx1, dx0, dx1 in xs:
+        for sy0, sy1, dy0, dy1 in ys:
+            if dx1 > dx0 and dy1 > dy0:
+                out.paste(pic.crop((sx0, sy0, sx1, sy1)).resize((dx1 - dx0, dy1 - dy0), Image.LANCZOS), (dx0, dy0))
+    return out
+
+
 class Preview:
     def __init__(self, folder, layout):
         self.res = Resources(folder)
@@ -136,7 +151,7 @@ class Preview:
                     self.warnings.append(f"entry {i}: no frame {name!r}")
                     continue
                 if int(e.get("CCScale9", 0) or 0):
-                    f = f.resize((int(w), int(h)), Image.LANCZOS)
+                    f = nine_slice(f, int(w), int(h))
                 self.put(f, x, y)
             elif t == "CCControlButton":
                 f = self.frame(name)
@@ -260,7 +275,7 @@ class Preview:
             if self.name in ("pausemenu.xml", "help.xml"):
                 # popups open over a dimmed screen
                 self.img.paste((18, 70, 44, 255), (0, 0, self.W, self.H))
-                bg = self.res.image("Sprites/k2vpopbg.png").resize((self.W, self.H), Image.LANCZOS)
+                bg = nine_slice(self.res.image("Sprites/k2vpopbg.png"), self.W, self.H)
                 self.img.alpha_composite(bg)
             self.generic()
         if boxes:

@@ -131,11 +131,6 @@ def shrink(mask, px):
     return mask.filter(ImageFilter.MinFilter(min(k, 99))) if k <= 99 else mask.filter(ImageFilter.MinFilter(99))
 
 
-def grow(mask, px):
-    k = int(px * SS) * 2 + 1
-    return mask.filter(ImageFilter.MaxFilter(min(k, 99)))
-
-
 def soft_shadow(c, mask, dx, dy, blur, alpha):
     sh = mask.filter(ImageFilter.GaussianBlur(blur * SS))
     sh = ImageChops.offset(sh, int(dx * SS), int(dy * SS))
@@ -174,9 +169,10 @@ def _bezier(p0, p1, p2, n=40):
     return out
 
 
-def suit_mask(c, suit, x, y, w, h):
-    """Mask of a suit symbol filling the box (x, y, w, h) in real pixels. Suits: 0 club, 1 diamond, 2 spade, 3 heart."""
-    m = c.mask()
+def suit_mask(c, suit, x, y, w, h, into=None):
+    """Mask of a suit symbol filling the box (x, y, w, h) in real pixels. Suits: 0 club, 1 diamond, 2 spade, 3 heart.
+    With `into`, the symbol is drawn into that mask instead of a new one."""
+    m = c.mask() if into is None else into
     d = ImageDraw.Draw(m)
 
     def P(u, v):
@@ -223,18 +219,20 @@ def suit_colour(suit):
 
 # ---- text ----
 
-def text_mask(c, text, fnt_path, size, cx, cy, anchor="mm", tracking=0.0):
-    """Mask of `text` centred (by default) on (cx, cy), drawn at the canvas's supersampled size."""
+def text_mask(c, text, fnt_path, size, cx, cy, anchor="mm", tracking=0.0, stroke=0.0):
+    """Mask of `text` centred (by default) on (cx, cy), drawn at the canvas's supersampled size;
+    `stroke` widens every glyph by that many real pixels (for outlines)."""
     m = c.mask()
     f = font(fnt_path, size * SS)
     d = ImageDraw.Draw(m)
+    sw = int(round(stroke * SS))
     if tracking == 0:
-        d.text((cx * SS, cy * SS), text, font=f, fill=255, anchor=anchor)
+        d.text((cx * SS, cy * SS), text, font=f, fill=255, anchor=anchor, stroke_width=sw, stroke_fill=255)
     else:
         total = sum(f.getlength(ch) for ch in text) + tracking * SS * (len(text) - 1)
         x = cx * SS - total / 2
         for ch in text:
-            d.text((x, cy * SS), ch, font=f, fill=255, anchor="l" + anchor[1])
+            d.text((x, cy * SS), ch, font=f, fill=255, anchor="l" + anchor[1], stroke_width=sw, stroke_fill=255)
             x += f.getlength(ch) + tracking * SS
     return m
 
