@@ -13,7 +13,8 @@ T* make(T* action) {
     action->autorelease();
     return action;
 }
-float lerp(float a, float b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
+// Exactly b at the end; eased times beyond 1 overshoot.
+float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 }  // namespace
 
 MoveTo* MoveTo::create(float duration, const Point& position) {
@@ -112,7 +113,7 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) {
     if (!target_) return;
-    target_->setRotation(t >= 1.0f ? start_ + delta_ : start_ + delta_ * t);
+    target_->setRotation(t == 1.0f ? start_ + delta_ : start_ + delta_ * t);
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {

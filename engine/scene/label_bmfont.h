@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/ref_ptr.h"
+#include "engine/cache/texture.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/bmfont_configuration.h"
 #include "engine/scene/node.h"
@@ -50,6 +51,7 @@ protected:
     float lineWidth_ = 0;
     TextHAlignment alignment_ = TextHAlignment::Left;
     RefPtr<BMFontConfiguration> config_;
+    std::vector<RefPtr<Texture>> pageTextures_;  // by page id; null where a page image is missing
     std::vector<PlacedGlyph> placed_;
     size_t lineCount_ = 0;
 };

@@ -69,7 +69,7 @@ protected:
     bool touchEnabled_ = true;
     bool dragging_ = false;
     bool touchMoved_ = false;
-    Touch* activeTouch_ = nullptr;
+    int activeTouchId_ = -1;  // the touch that drags the view, -1 when none
 };
 
 }  // namespace engine

@@ -1,0 +1,75 @@
+// The null canvas: counts what would be drawn and keeps the draw list of the frame.
+#include "engine/render/null_canvas.h"
+
+#include <algorithm>
+
+#include "engine/cache/texture.h"
+
+namespace engine {
+namespace {
+Rect boundsOf(const Point (&corners)[4]) {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Point& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+}  // namespace
+
+void NullCanvas::beginFrame(const FrameInfo&) {
+    quads_ = texts_ = switches_ = 0;
+    lastTexture_ = 0;
+    clipDepth_ = 0;
+    records_.clear();
+}
+
+void NullCanvas::endFrame() {
+    if (clipDepth_ != 0) unbalancedClip_ = true;
+    ++frames_;
+}
+
+void NullCanvas::drawQuad(const Quad& quad) {
+    ++quads_;
+    uint32_t id = quad.texture ? quad.texture->id() : 0;
+    if (quads_ == 1 || id != lastTexture_) ++switches_;
+    lastTexture_ = id;
+    if (recording_) {
+        DrawRecord r;
+        r.kind = DrawRecord::Kind::Quad;
+        r.node = quad.node;
+        if (quad.texture) r.texturePath = quad.texture->path();
+        r.bounds = boundsOf(quad.corners);
+        records_.push_back(std::move(r));
+    }
+}
+
+void NullCanvas::drawText(const TextRun& text) {
+    ++texts_;
+    lastTexture_ = 0;
+    if (recording_) {
+        DrawRecord r;
+        r.kind = DrawRecord::Kind::Text;
+        r.node = text.node;
+        for (size_t i = 0; i < text.lines.size(); ++i) {
+            if (i) r.text += "\n";
+            r.text += text.lines[i];
+        }
+        r.bounds = boundsOf(text.corners);
+        records_.push_back(std::move(r));
+    }
+}
+
+void NullCanvas::pushClip(const Rect&) { ++clipDepth_; }
+
+void NullCanvas::popClip() {
+    if (clipDepth_ == 0) {
+        unbalancedClip_ = true;
+        return;
+    }
+    --clipDepth_;
+}
+
+}  // namespace engine

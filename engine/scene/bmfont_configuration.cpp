@@ -1,0 +1,173 @@
+// The BMFont text-format parser and the cache of parsed fonts.
+#include "engine/scene/bmfont_configuration.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/io/file_utils.h"
+
+namespace engine {
+namespace {
+constexpr const char* kLogTag = "engine.bmfont";
+// Font descriptions are small; anything larger than this is not one.
+constexpr size_t kMaxFntBytes = 4u * 1024 * 1024;
+constexpr size_t kMaxGlyphs = 65536;
+
+std::unordered_map<std::string, RefPtr<BMFontConfiguration>>& cache() {
+    static auto* c = new std::unordered_map<std::string, RefPtr<BMFontConfiguration>>;
+    return *c;
+}
+
+// One line as its tag and key=value pairs; values may be quoted.
+struct Line {
+    std::string tag;
+    std::unordered_map<std::string, std::string> values;
+};
+
+Line splitLine(const std::string& text) {
+    Line line;
+    size_t i = 0, n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+    };
+    skipBlanks();
+    while (i < n && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') line.tag += text[i++];
+    for (;;) {
+        skipBlanks();
+        if (i >= n) break;
+        std::string key;
+        while (i < n && text[i] != '=' && text[i] != ' ' && text[i] != '\t') key += text[i++];
+        std::string value;
+        if (i < n && text[i] == '=') {
+            ++i;
+            if (i < n && text[i] == '"') {
+                ++i;
+                while (i < n && text[i] != '"') value += text[i++];
+                if (i < n) ++i;
+            } else {
+                while (i < n && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') value += text[i++];
+            }
+        }
+        if (!key.empty()) line.values[key] = value;
+    }
+    return line;
+}
+
+long number(const Line& line, const char* key, long fallback = 0) {
+    auto it = line.values.find(key);
+    if (it == line.values.end() || it->second.empty()) return fallback;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(it->second.c_str(), &end, 10);
+    if (end == it->second.c_str()) return fallback;
+    // Clamp to a range no font needs to pass, so later float maths stays sane.
+    constexpr long kLimit = 1L << 24;
+    if (errno == ERANGE || value > kLimit) return kLimit;
+    if (value < -kLimit) return -kLimit;
+    return value;
+}
+}  // namespace
+
+BMFontConfiguration* BMFontConfiguration::parse(const std::string& text, const std::string& fntPath) {
+    auto* config = new BMFontConfiguration;
+    config->path_ = fntPath;
+    std::string folder = FileUtils::directoryOf(fntPath);
+    bool haveCommon = false;
+    size_t start = 0;
+    int lineNumber = 0;
+    bool warnedTooMany = false;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        ++lineNumber;
+        Line line = splitLine(text.substr(start, end - start));
+        start = end + 1;
+        if (line.tag == "info") {
+            config->face_ = line.values["face"];
+            config->fontSize_ = static_cast<float>(number(line, "size"));
+        } else if (line.tag == "common") {
+            haveCommon = true;
+            config->lineHeight_ = static_cast<float>(number(line, "lineHeight"));
+            config->base_ = static_cast<float>(number(line, "base"));
+            config->scale_ = Size(static_cast<float>(number(line, "scaleW")), static_cast<float>(number(line, "scaleH")));
+        } else if (line.tag == "page") {
+            std::string file = line.values["file"];
+            if (file.empty()) {
+                logDebug(kLogTag, "%s:%d: a page without a file; skipped", fntPath.c_str(), lineNumber);
+                continue;
+            }
+            config->pages_[static_cast<int>(number(line, "id"))] = FileUtils::isAbsolutePath(file) ? file : folder + file;
+        } else if (line.tag == "char") {
+            if (!line.values.count("id")) {
+                logDebug(kLogTag, "%s:%d: a char without an id; skipped", fntPath.c_str(), lineNumber);
+                continue;
+            }
+            if (config->glyphs_.size() >= kMaxGlyphs) {
+                if (!warnedTooMany) logDebug(kLogTag, "%s: more than %zu glyphs; the rest are ignored", fntPath.c_str(), kMaxGlyphs);
+                warnedTooMany = true;
+                continue;
+            }
+            BMFontGlyph g;
+            long id = number(line, "id", -1);
+            if (id < 0) {
+                logDebug(kLogTag, "%s:%d: a char with a negative id; skipped", fntPath.c_str(), lineNumber);
+                continue;
+            }
+            g.id = static_cast<uint32_t>(id);
+            g.rect = Rect(static_cast<float>(number(line, "x")), static_cast<float>(number(line, "y")),
+                          static_cast<float>(std::max(0L, number(line, "width"))),
+                          static_cast<float>(std::max(0L, number(line, "height"))));
+            g.xOffset = static_cast<float>(number(line, "xoffset"));
+            g.yOffset = static_cast<float>(number(line, "yoffset"));
+            g.xAdvance = static_cast<float>(number(line, "xadvance"));
+            g.page = static_cast<int>(number(line, "page"));
+            config->glyphs_[g.id] = g;
+        } else if (line.tag == "kerning") {
+            long first = number(line, "first", -1), second = number(line, "second", -1);
+            if (first < 0 || second < 0) continue;
+            if (config->kernings_.size() >= kMaxGlyphs * 4) continue;
+            config->kernings_[{static_cast<uint32_t>(first), static_cast<uint32_t>(second)}] =
+                static_cast<float>(number(line, "amount"));
+        }
+    }
+    if (!haveCommon) logDebug(kLogTag, "%s: no \"common\" line; line height and base are 0", fntPath.c_str());
+    return config;
+}
+
+BMFontConfiguration* BMFontConfiguration::cachedFromFile(const std::string& fntName) {
+    FileUtils& files = FileUtils::shared();
+    std::string path = files.fullPathForFilename(fntName);
+    auto it = cache().find(path);
+    if (it != cache().end()) return it->second.get();
+    auto text = files.readFile(fntName, kMaxFntBytes);
+    if (!text) {
+        logDebug(kLogTag, "%s: the font description cannot be read", fntName.c_str());
+        return nullptr;
+    }
+    RefPtr<BMFontConfiguration> config = adoptRef(parse(*text, path));
+    if (config->glyphs_.empty()) {
+        logDebug(kLogTag, "%s: the font description has no glyphs", fntName.c_str());
+        return nullptr;
+    }
+    cache()[path] = config;
+    return config.get();
+}
+
+void BMFontConfiguration::purgeCache() { cache().clear(); }
+
+const BMFontGlyph* BMFontConfiguration::glyph(uint32_t id) const {
+    auto it = glyphs_.find(id);
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+float BMFontConfiguration::kerning(uint32_t first, uint32_t second) const {
+    auto it = kernings_.find({first, second});
+    return it == kernings_.end() ? 0 : it->second;
+}
+
+}  // namespace engine

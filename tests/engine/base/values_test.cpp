@@ -1,0 +1,118 @@
+// Tests of the reference-counted values: dictionary order, text conversions, arrays and the autorelease pool.
+#include <gtest/gtest.h>
+
+#include "engine/base/autorelease_pool.h"
+#include "engine/base/values.h"
+#include "engine/testing/headless_engine.h"
+
+namespace engine {
+namespace {
+
+class ValuesTest : public ::testing::Test {
+protected:
+    testing::HeadlessEngine engine;
+};
+
+TEST_F(ValuesTest, ADictionaryWalksItsKeysInInsertionOrder) {
+    Dictionary* dict = Dictionary::create();
+    for (const char* key : {"zeta", "alpha", "10", "2", "mid"}) dict->setObject(String::create(key), key);
+    std::vector<std::string> walked;
+    for (const auto& entry : *dict) walked.push_back(entry.key);
+    EXPECT_EQ(walked, (std::vector<std::string>{"zeta", "alpha", "10", "2", "mid"}));
+    EXPECT_EQ(dict->allKeys(), walked);
+}
+
+TEST_F(ValuesTest, ReplacingAValueKeepsTheKeysPlaceAndRemovingCloseTheGap) {
+    Dictionary* dict = Dictionary::create();
+    dict->setObject(String::create("1"), "a");
+    dict->setObject(String::create("2"), "b");
+    dict->setObject(String::create("3"), "c");
+    dict->setObject(String::create("new"), "a");
+    dict->removeObjectForKey("b");
+    ASSERT_EQ(dict->allKeys(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(dict->textForKey("a"), "new");
+    EXPECT_EQ(dict->textForKey("c"), "3");
+    dict->setObject(String::create("4"), "d");
+    EXPECT_EQ(dict->textForKey("d"), "4");
+}
+
+TEST_F(ValuesTest, ADictionaryRetainsWhatItHoldsUntilTheEntryGoes) {
+    RefPtr<Dictionary> dict = Dictionary::create();
+    String* value = String::create("kept");
+    dict->setObject(value, "k");
+    AutoreleasePool::current().drain();  // only the dictionary's reference is left
+    ASSERT_EQ(value->retainCount(), 1u);
+    EXPECT_EQ(dict->textForKey("k"), "kept");
+    int64_t before = Ref::liveObjects();
+    dict->removeObjectForKey("k");
+    EXPECT_EQ(Ref::liveObjects(), before - 1);
+}
+
+TEST_F(ValuesTest, AnAbsentOrNonTextValueReadsAsTheEmptyText) {
+    Dictionary* dict = Dictionary::create();
+    dict->setObject(Dictionary::create(), "inner");
+    EXPECT_EQ(dict->textForKey("missing"), "");
+    EXPECT_EQ(dict->valueForKey("inner")->intValue(), 0);
+    EXPECT_EQ(dict->stringForKey("inner"), nullptr);
+    EXPECT_NE(dict->dictionaryForKey("inner"), nullptr);
+}
+
+TEST_F(ValuesTest, TextConvertsToNumbersAsTheCLibraryDoes) {
+    struct Case {
+        const char* text;
+        int asInt;
+        float asFloat;
+        bool asBool;
+    } cases[] = {
+        {"42", 42, 42, true},       {"  -7", -7, -7, true},  {"12abc", 12, 12, true},
+        {"abc", 0, 0, false},       {"", 0, 0, false},       {"3.75", 3, 3.75f, true},
+        {"true", 0, 0, true},       {"false", 0, 0, false},  {"0", 0, 0, false},
+        {"99999999999", INT32_MAX, 99999999999.0f, true},   {"+5", 5, 5, true},
+    };
+    for (const Case& c : cases) {
+        String s(c.text);
+        EXPECT_EQ(s.intValue(), c.asInt) << c.text;
+        EXPECT_FLOAT_EQ(s.floatValue(), c.asFloat) << c.text;
+        EXPECT_EQ(s.boolValue(), c.asBool) << c.text;
+    }
+}
+
+TEST_F(ValuesTest, TheAutoreleasePoolFreesAnObjectAtTheEndOfTheFrameUnlessRetained) {
+    int64_t before = Ref::liveObjects();
+    String* dropped = String::create("gone");
+    RefPtr<String> kept = String::create("kept");
+    (void)dropped;
+    EXPECT_EQ(Ref::liveObjects(), before + 2);
+    engine.tick();  // the director drains the pool after the frame
+    EXPECT_EQ(Ref::liveObjects(), before + 1);
+    EXPECT_EQ(kept->retainCount(), 1u);
+}
+
+TEST_F(ValuesTest, AnObjectAutoreleasedTwiceIsReleasedTwice) {
+    int64_t before = Ref::liveObjects();
+    String* s = String::create("twice");
+    s->retain();
+    s->autorelease();
+    EXPECT_EQ(AutoreleasePool::current().pendingCount(), 2u);
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(Ref::liveObjects(), before);
+}
+
+TEST_F(ValuesTest, AnArrayKeepsOrderAndIgnoresNull) {
+    Array* array = Array::create();
+    String* a = String::create("a");
+    String* b = String::create("b");
+    array->addObject(a);
+    array->addObject(nullptr);
+    array->addObject(b);
+    array->insertObject(String::create("first"), 0);
+    ASSERT_EQ(array->count(), 3u);
+    EXPECT_EQ(static_cast<String*>(array->objectAtIndex(0))->str(), "first");
+    EXPECT_EQ(array->indexOfObject(b), 2u);
+    array->removeObject(a);
+    EXPECT_EQ(array->lastObject(), b);
+    EXPECT_EQ(array->objectAtIndex(7), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

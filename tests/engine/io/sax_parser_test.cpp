@@ -1,0 +1,109 @@
+// Tests of the SAX parser: the delegate's events, the attribute list, and refusals.
+#include <gtest/gtest.h>
+
+#include "engine/io/sax_parser.h"
+#include "engine/testing/headless_engine.h"
+#include "tests/engine/support/temp_assets.h"
+
+namespace engine {
+namespace {
+
+// Records events as text lines: "<name a=1 b=2>", "text:...", "</name>".
+class Recorder : public SaxDelegate {
+public:
+    std::vector<std::string> events;
+    void startElement(void*, const char* name, const char** attributes) override {
+        std::string line = std::string("<") + name;
+        for (int i = 0; attributes[i] && attributes[i][0]; i += 2) line += std::string(" ") + attributes[i] + "=" + attributes[i + 1];
+        events.push_back(line + ">");
+    }
+    void endElement(void*, const char* name) override { events.push_back(std::string("</") + name + ">"); }
+    void textHandler(void*, const char* text, int length) override {
+        std::string t(text, static_cast<size_t>(length));
+        if (!events.empty() && events.back().rfind("text:", 0) == 0) {
+            events.back() += t;
+        } else {
+            events.push_back("text:" + t);
+        }
+    }
+};
+
+class SaxParserTest : public ::testing::Test {
+protected:
+    testing::HeadlessEngine engine;
+};
+
+TEST_F(SaxParserTest, TheDelegateGetsElementsAttributesInOrderAndText) {
+    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                      "<config version=\"2\"><item name=\"splash\" value=\"on\" extra=\"\"/>"
+                      "<note>caf\xC3\xA9 &amp; <![CDATA[<raw>]]></note></config>";
+    Recorder recorder;
+    SaxParser parser;
+    ASSERT_TRUE(parser.init("UTF-8"));
+    parser.setDelegator(&recorder);
+    ASSERT_TRUE(parser.parse(doc.data(), doc.size(), "config"));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"<config version=2>", "<item name=splash value=on extra=>",
+                                                         "</item>", "<note>", "text:caf\xC3\xA9 & <raw>", "</note>",
+                                                         "</config>"}));
+}
+
+TEST_F(SaxParserTest, TheAttributeListEndsWithANullName) {
+    struct Counter : SaxDelegate {
+        int pairs = -1;
+        void startElement(void*, const char*, const char** attributes) override {
+            int n = 0;
+            while (attributes[2 * n]) ++n;
+            pairs = n;
+        }
+        void endElement(void*, const char*) override {}
+        void textHandler(void*, const char*, int) override {}
+    } counter;
+    std::string doc = "<a x=\"1\" y=\"2\" z=\"3\"/>";
+    SaxParser parser;
+    parser.setDelegator(&counter);
+    ASSERT_TRUE(parser.parse(doc.data(), doc.size(), "attrs"));
+    EXPECT_EQ(counter.pairs, 3);
+}
+
+TEST_F(SaxParserTest, AFileIsReadThroughTheFileUtilities) {
+    testing::TempAssets assets;
+    engine.setAssetsRoot(assets.root());
+    assets.write("01config.xml", "<root><splash>1</splash></root>");
+    Recorder recorder;
+    SaxParser parser;
+    parser.setDelegator(&recorder);
+    ASSERT_TRUE(parser.parse("01config.xml"));
+    EXPECT_EQ(recorder.events.size(), 5u);
+    EXPECT_FALSE(parser.parse("02config.xml"));
+    EXPECT_TRUE(engine.log().contains("02config.xml"));
+}
+
+TEST_F(SaxParserTest, EntityDeclarationsStopTheParseBeforeAnyEntityIsUsed) {
+    std::string doc = "<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><r>&e;</r>";
+    Recorder recorder;
+    SaxParser parser;
+    parser.setDelegator(&recorder);
+    EXPECT_FALSE(parser.parse(doc.data(), doc.size(), "hostile.xml"));
+    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(engine.log().contains("hostile.xml: the document declares the entity \"e\""));
+}
+
+TEST_F(SaxParserTest, ABrokenDocumentReportsTheLineAndKeepsEarlierEvents) {
+    std::string doc = "<r><a>1</a>\n\n<b>2</c></r>";
+    Recorder recorder;
+    SaxParser parser;
+    parser.setDelegator(&recorder);
+    EXPECT_FALSE(parser.parse(doc.data(), doc.size(), "broken.xml"));
+    EXPECT_TRUE(engine.log().contains("broken.xml: not well-formed XML at line 3"));
+    ASSERT_GE(recorder.events.size(), 3u);
+    EXPECT_EQ(recorder.events[1], "<a>");
+}
+
+TEST_F(SaxParserTest, OnlyUtf8IsAccepted) {
+    SaxParser parser;
+    EXPECT_TRUE(parser.init("UTF-8"));
+    EXPECT_FALSE(parser.init("UTF-16"));
+}
+
+}  // namespace
+}  // namespace engine
