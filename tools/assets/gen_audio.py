@@ -213,7 +213,11 @@ def music(sx):
         m = sx.gen("synth", f"{d:.4f}", "sine", note, "synth", f"{d:.4f}", "triangle", "mix", note,
                    "tremolo", 5, 15, "fade", "q", 0.02, f"{d:.4f}", d * 0.6)
         parts.append((m, bar * BAR + beat * BEAT, 0.32))
-    once = sx.mix(parts, "trim", 0, f"{length:.4f}")
+    full = sx.mix(parts)
+    # notes still ringing at the end of the last bar wrap round onto the first, so the piece is circular
+    head = sx.fx(full, "trim", 0, f"{length:.4f}")
+    tail = sx.fx(full, "trim", f"{length:.4f}")
+    once = sx.mix([(head, 0, 1), (tail, 0, 1)], "trim", 0, f"{length:.4f}")
     # play it twice through the reverb and keep the second pass: its start carries the first pass's
     # tail, exactly as when the piece loops, so the loop point is seamless
     twice = sx.concat([once, once], "reverb", 45, 50, 80, "trim", f"{length:.4f}", f"{length:.4f}")
