@@ -310,6 +310,7 @@ def check_folder(folder):
             fault(f"{folder} gameworld: button name {e.get('name')} too short")
     check_tab(res, folder, "Layouts/gameworld.tab", sels)
     check_fit(res, folder, nodes, strings, data, fmts, el)
+    check_table_geometry(res, folder, nodes, el)
 
     cp_root, cp = entries(res.path("Layouts/card_position.xml"))
     cw, ch = el["k2vcard"]
@@ -367,6 +368,45 @@ def check_fit(res, folder, nodes, strings, data, fmts, frames):
     w = BMFont(res.path(f["font"])).width(data["amountcondition"]["resource"] + " 250")
     if w > by_name["amountcondition"]["width"]:
         fault(f"{folder}: amountcondition with its cost is {w} wide")
+
+
+def check_table_geometry(res, folder, nodes, frames):
+    """The rules the table code imposes on the layout, checked on the layout itself."""
+    W = load(res.path("res.cfg"))["ResWidth"]
+    by = {e.get("name"): e for e in nodes}
+    sel = {e.get("selector"): e for e in nodes if e.get("selector")}
+
+    def rect(name, frame=None):
+        e = by[name]
+        w, h = frames[frame or name]
+        return (e["x"] - w / 2, e["y"] - h / 2, e["x"] + w / 2, e["y"] + h / 2)
+
+    def inside(p, r):
+        return r[0] <= p[0] <= r[2] and r[1] <= p[1] <= r[3]
+
+    cw, ch = frames["k2vcard"]
+    dl, pl, sp = by["k2vdlcard_node"], by["k2vplcard_node"], by["k2vsplitcard_node"]
+    ad = by["k2vanimdist_node"]
+    if dl["x"] != pl["x"]:
+        fault(f"{folder} gameworld: dealer and player hands differ in x, so their cards leave from two places")
+    start = (pl["x"] + ad["width"], pl["y"] + ad["height"])
+    if not inside(start, rect("k2vshoe")):
+        fault(f"{folder} gameworld: cards leave from {start}, outside the shoe")
+    sl = rect("k2vslider")
+    for c in ("btnchip10", "btnchip20", "btnchip50", "btnchip100"):
+        e = sel[c]
+        if not inside((e["x"], e["y"]), sl):
+            fault(f"{folder} gameworld: {c} lies outside the chip panel")
+    if sl[0] + 500 < W - 0.05 * W:
+        fault(f"{folder} gameworld: the chip panel stays on screen when it slides 500 to the right")
+    mb = by["k2vmsgbox_node"]
+    if mb["y"] + mb["height"] / 2 > dl["y"] - ch / 2 or mb["y"] - mb["height"] / 2 < pl["y"] + ch / 2:
+        fault(f"{folder} gameworld: the message box overlaps a hand")
+    # five cards of the main hand must not reach the split hand's first card
+    span5 = (cw // 2) * 4 + cw
+    split_left2 = sp["x"] - ((cw // 2) + cw) / 2
+    if pl["x"] + span5 / 2 > split_left2 - 10:
+        fault(f"{folder} gameworld: a five-card main hand runs into the split hand")
 
 
 def check_shared():
