@@ -88,4 +88,15 @@ public:
 
 protected:
     BaseScene();
+
+private:
+    void buildButton(engine::Dictionary& fields, int number, engine::Node* parent);
+    void buildSprite(engine::Dictionary& fields, int number, engine::Node* parent);
+    void buildText(engine::Dictionary& fields, int number, engine::Node* parent);
+    void buildAnimation(engine::Dictionary& fields, engine::Node* parent);
+    void buildScrollView(engine::Dictionary& fields, int number, engine::Node* parent);
+    void registerLoadedNode(engine::Node* node, const std::string& key);
+
+    // The layout file being read, for log lines.
+    std::string mLayoutFileName;
 };

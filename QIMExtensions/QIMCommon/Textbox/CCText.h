@@ -18,8 +18,9 @@ inline constexpr const char* kCCTextTitle = "QIMExtensions/QIMCommon/Textbox/CCT
 
 // The creator sets the position (the centre of the text box) and the content size (the box)
 // before the first text. A left- or right-aligned bitmap-font text moves the node by half the box
-// width so the text starts or ends at the box's edge. The shown label or sprite is the node's
-// first child.
+// width so the text starts or ends at the box's edge; the next text change first moves it back
+// (unless the node was moved in between, when its new position is taken as the box centre), so
+// changing texts never makes the node drift. The shown label or sprite is the node's first child.
 class CCText : public engine::Node {
 public:
     static CCText* create();  // autoreleased, empty
@@ -44,6 +45,9 @@ private:
     engine::LabelTTF* mTTFLabel = nullptr;
     engine::Sprite* mImageSprite = nullptr;
     engine::LabelBMFont* mBMFontLabel = nullptr;
+    // How far the last bitmap-font text moved the node from its box centre, and where that left it.
+    float mAlignmentShiftX = 0;
+    engine::Point mShiftedPosition;
 };
 
 }  // namespace qim

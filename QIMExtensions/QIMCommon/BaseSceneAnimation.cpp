@@ -1,0 +1,70 @@
+// The animation file reader of the screen base: builds a sprite-frame animation once per name into the shared animation cache.
+#include <cmath>
+#include <string>
+
+#include "QIMExtensions/QIMCommon/BaseScene.h"
+#include "QIMExtensions/QIMCommon/BaseSceneNumberedEntries.h"
+#include "engine/base/log.h"
+#include "engine/cache/animation.h"
+#include "engine/cache/animation_cache.h"
+#include "engine/cache/sprite_frame_cache.h"
+#include "engine/io/file_utils.h"
+#include "engine/io/plist_reader.h"
+
+namespace {
+constexpr const char* kLogTag = "BaseScene";
+// One delay unit is a tenth of a second.
+constexpr float kSecondsPerDelayUnit = 0.1f;
+
+bool restoreFlag(const std::string& text) { return !(text.empty() || text == "0" || text == "false"); }
+}  // namespace
+
+engine::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
+    auto& files = engine::FileUtils::shared();
+    if (!files.isFileExist(path)) {
+        engine::logDebug(kLogTag, "animation file %s not found (%s); no animation", path.c_str(),
+                         files.fullPathForFilename(path).c_str());
+        return nullptr;
+    }
+    engine::Dictionary* root = engine::PlistReader::dictionaryFromFile(path);
+    engine::Dictionary* sheets = root->dictionaryForKey("PlistFiles");
+    if (!sheets) {
+        engine::logDebug(kLogTag, "%s: no \"PlistFiles\"; no animation", path.c_str());
+        return nullptr;
+    }
+    auto& frameCache = engine::SpriteFrameCache::shared();
+    for (const auto& sheet : *sheets) {
+        if (auto* sheetPath = dynamic_cast<engine::String*>(sheet.object.get()))
+            frameCache.addSpriteFramesWithFile(sheetPath->str());
+    }
+
+    const std::string& name = root->textForKey("AnimationName");
+    auto& animationCache = engine::AnimationCache::shared();
+    // Frames are read once per name: a later file with the same name gets the first one's animation.
+    if (engine::Animation* cached = animationCache.animationByName(name)) return cached;
+
+    const int loops = root->valueForKey("loops")->intValue();
+    const bool restore = restoreFlag(root->textForKey("restoreOriginalFrame"));
+
+    engine::RefPtr<engine::Animation> animation = engine::adoptRef(new engine::Animation());
+    if (engine::Dictionary* frames = root->dictionaryForKey("frames")) {
+        for (const auto& entry : qim::detail::numberedEntries(*frames, path, "frames", kLogTag)) {
+            const std::string& frameName = entry.fields->textForKey("spriteframe");
+            float units = entry.fields->valueForKey("delayUnits")->floatValue();
+            // A frame cannot last less than nothing (or a number that is none).
+            if (!(units >= 0) || std::isinf(units)) units = 0;
+            if (engine::SpriteFrame* frame = frameCache.findSpriteFrame(frameName))
+                animation->addSpriteFrame(frame, units);
+            else
+                engine::logDebug(kLogTag, "Animation Frame Not Found = %s", frameName.c_str());
+        }
+    } else {
+        engine::logDebug(kLogTag, "%s: no \"frames\"; the animation %s has no frames", path.c_str(), name.c_str());
+    }
+    animation->setDelayPerUnit(kSecondsPerDelayUnit);
+    // A negative count would wrap to billions of loops; it plays once, like 0.
+    animation->setLoops(loops > 0 ? static_cast<unsigned>(loops) : 0u);
+    animation->setRestoreOriginalFrame(restore);
+    animationCache.addAnimation(animation.get(), name);
+    return animationCache.animationByName(name);
+}

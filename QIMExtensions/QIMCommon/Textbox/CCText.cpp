@@ -1,0 +1,156 @@
+// The formatted text node: builds a TrueType label, a bitmap-font label or an image sprite from a text id's cache entries.
+#include "QIMExtensions/QIMCommon/Textbox/CCText.h"
+
+#include <cstring>
+#include <utility>
+
+#include "QIMExtensions/QIMCommon/Textbox/Data.h"
+#include "QIMExtensions/QIMCommon/Textbox/Text.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextCache.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextFormatting.h"
+#include "engine/cache/sprite_frame_cache.h"
+#include "engine/director/message_box.h"
+#include "engine/scene/label_bmfont.h"
+#include "engine/scene/label_ttf.h"
+#include "engine/scene/sprite.h"
+
+namespace qim {
+namespace {
+
+// The alignment keyword of the string file; anything else (or none, or another case) is centred.
+std::pair<engine::TextHAlignment, engine::TextVAlignment> alignmentFor(const char* keyword) {
+    using H = engine::TextHAlignment;
+    using V = engine::TextVAlignment;
+    struct Keyword {
+        const char* name;
+        H horizontal;
+        V vertical;
+    };
+    static const Keyword kKeywords[] = {
+        {"LeftTop", H::Left, V::Top},         {"LeftMiddle", H::Left, V::Center},
+        {"LeftBottom", H::Left, V::Bottom},   {"CenterTop", H::Center, V::Top},
+        {"CenterMiddle", H::Center, V::Center}, {"CenterBottom", H::Center, V::Bottom},
+        {"RightTop", H::Right, V::Top},       {"RightMiddle", H::Right, V::Center},
+        {"RightBottom", H::Right, V::Bottom},
+    };
+    if (keyword) {
+        for (const Keyword& k : kKeywords)
+            if (std::strcmp(keyword, k.name) == 0) return {k.horizontal, k.vertical};
+    }
+    return {H::Center, V::Center};
+}
+
+void reportUnshowable(const std::string& id) { engine::showMessageBox(id, kCCTextTitle); }
+
+}  // namespace
+
+CCText::CCText() = default;
+
+CCText::~CCText() = default;
+
+CCText* CCText::create() {
+    auto* node = new CCText();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+void CCText::SetTextWithString(const char* id) {
+    SetTextWithString(std::string(id ? id : ""));
+}
+
+void CCText::SetTextWithString(const std::string& id) {
+    engine::RefPtr<engine::String> text = engine::adoptRef(new engine::String(id));
+    SetTextWithString(*text);
+}
+
+void CCText::SetTextWithString(const engine::String& id) {
+    TextCache* cache = TextCache::sharedTextCache();
+    cache->CacheTextFromFile();
+
+    removeAllChildrenWithCleanup(true);
+    mTTFLabel = nullptr;
+    mImageSprite = nullptr;
+    mBMFontLabel = nullptr;
+    // Back to the box centre: a left- or right-aligned text set before moved the node off it. A
+    // node its owner has moved since then stands where the owner wants its box.
+    if (mAlignmentShiftX != 0 && getPosition() == mShiftedPosition)
+        setPosition(getPositionX() - mAlignmentShiftX, getPositionY());
+    mAlignmentShiftX = 0;
+
+    Text* entry = cache->searchTextForID(id);
+    if (!entry || !entry->getFormatting() || !entry->getData()) return;
+
+    const Data& data = *entry->getData();
+    const TextFormatting& formatting = *entry->getFormatting();
+    const engine::Point position = getPosition();
+    const engine::Size box = getContentSize();
+    const auto [horizontal, vertical] = alignmentFor(entry->getAlignment());
+    const engine::Point centre(0.5f, 0.5f);
+
+    if (data.getKind() == Data::kText) {
+        const std::string& shown = data.getValue()->str();
+        const std::string& font = formatting.getFont()->str();
+        if (formatting.getKind() == TextFormatting::kTTF) {
+            engine::LabelTTF* label = engine::LabelTTF::create(shown, font, formatting.getSize(), box, horizontal,
+                                                               vertical);
+            if (!label) return;
+            label->setAnchorPoint(centre);
+            label->setPosition(0, 0);
+            addChild(label);
+            mTTFLabel = label;
+        } else if (formatting.getKind() == TextFormatting::kBMP) {
+            engine::LabelBMFont* label = engine::LabelBMFont::create(shown, font, box.width, horizontal);
+            if (!label) return;  // the engine reports a font it cannot load
+            label->setScale(formatting.getSize());
+            // The text starts or ends at the box's edge: the node moves there, the label hangs off it.
+            switch (horizontal) {
+                case engine::TextHAlignment::Right:
+                    label->setAnchorPoint(engine::Point(1.0f, 0.5f));
+                    mAlignmentShiftX = box.width / 2;
+                    break;
+                case engine::TextHAlignment::Left:
+                    label->setAnchorPoint(engine::Point(0.0f, 0.5f));
+                    mAlignmentShiftX = -box.width / 2;
+                    break;
+                case engine::TextHAlignment::Center:
+                    label->setAnchorPoint(centre);
+                    break;
+            }
+            if (mAlignmentShiftX != 0) {
+                setPosition(position.x + mAlignmentShiftX, position.y);
+                mShiftedPosition = getPosition();
+            }
+            label->setPosition(0, 0);
+            addChild(label);
+            mBMFontLabel = label;
+        } else {
+            reportUnshowable(id.str());
+        }
+        return;
+    }
+
+    // A file text: the formatting's font names the picture, "sheet.plist;frame" or an image file.
+    if (formatting.getKind() != TextFormatting::kBMP) {
+        reportUnshowable(id.str());
+        return;
+    }
+    const std::string& reference = formatting.getFont()->str();
+    engine::Sprite* sprite = nullptr;
+    if (size_t separator = reference.find(';'); separator != std::string::npos) {
+        engine::SpriteFrameCache::shared().addSpriteFramesWithFile(reference.substr(0, separator));
+        sprite = engine::Sprite::createWithSpriteFrameName(reference.substr(separator + 1));
+    } else {
+        sprite = engine::Sprite::create(reference);
+    }
+    if (!sprite) return;
+    sprite->setAnchorPoint(centre);
+    sprite->setPosition(0, 0);
+    addChild(sprite);
+    mImageSprite = sprite;
+}
+
+}  // namespace qim
