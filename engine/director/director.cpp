@@ -112,7 +112,11 @@ void Director::applyPendingChanges() {
                 previous->onExit();
                 // Covered scenes keep their timers and actions (paused); scenes that left the
                 // stack are done for good.
-                if (!inStack(previous.get())) previous->cleanup();
+                if (!inStack(previous.get())) {
+                    previous->cleanup();
+                    // Cleaned up once: the leftovers below need not see it again.
+                    removed_.erase(std::remove(removed_.begin(), removed_.end(), previous), removed_.end());
+                }
             }
             runningScene_ = next;
             next->onEnter();

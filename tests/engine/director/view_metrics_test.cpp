@@ -1,0 +1,57 @@
+// Tests of the view metrics: the show-all mapping and window-to-design conversion.
+#include <gtest/gtest.h>
+
+#include "engine/director/director.h"
+#include "engine/director/view_metrics.h"
+#include "engine/testing/headless_engine.h"
+
+namespace engine {
+namespace {
+
+class ViewMetricsTest : public ::testing::Test {
+protected:
+    testing::HeadlessEngine engine;
+    ViewMetrics& view = ViewMetrics::shared();
+};
+
+TEST_F(ViewMetricsTest, ShowAllUsesOneScaleAndCentresTheDesignArea) {
+    struct Case {
+        float frameW, frameH, designW, designH;
+        float scale;
+        Rect viewport;
+    } cases[] = {
+        {1920, 1080, 1280, 720, 1.5f, Rect(0, 0, 1920, 1080)},
+        {1024, 768, 1280, 720, 0.8f, Rect(0, 96, 1024, 576)},
+        {2400, 1080, 1280, 720, 1.5f, Rect(240, 0, 1920, 1080)},
+        {800, 480, 800, 480, 1.0f, Rect(0, 0, 800, 480)},
+    };
+    for (const Case& c : cases) {
+        view.setFrameSize(c.frameW, c.frameH);
+        view.setDesignResolutionSize(c.designW, c.designH, ResolutionPolicy::ShowAll);
+        EXPECT_FLOAT_EQ(view.getScaleX(), c.scale) << c.frameW << "x" << c.frameH;
+        EXPECT_FLOAT_EQ(view.getScaleY(), c.scale);
+        EXPECT_EQ(view.getViewPortRect(), c.viewport) << c.frameW << "x" << c.frameH;
+        EXPECT_EQ(Director::shared().getWinSize(), Size(c.designW, c.designH));
+        EXPECT_EQ(view.getVisibleSize(), Size(c.designW, c.designH));
+    }
+}
+
+TEST_F(ViewMetricsTest, WindowPixelsWithYDownBecomeDesignPointsWithYUp) {
+    view.setFrameSize(1024, 768);
+    view.setDesignResolutionSize(1280, 720, ResolutionPolicy::ShowAll);
+    // The window's top-left corner of the design area and its bottom-right corner.
+    EXPECT_TRUE(view.windowToDesign(Point(0, 96)).fuzzyEquals(Point(0, 720)));
+    EXPECT_TRUE(view.windowToDesign(Point(1024, 672)).fuzzyEquals(Point(1280, 0)));
+    EXPECT_TRUE(view.windowToDesign(Point(512, 384)).fuzzyEquals(Point(640, 360)));
+}
+
+TEST_F(ViewMetricsTest, WithoutADesignResolutionTheDesignAreaIsTheFrame) {
+    view.reset();
+    view.setFrameSize(640, 480);
+    EXPECT_EQ(view.getDesignResolutionSize(), Size(640, 480));
+    view.setDesignResolutionSize(0, 0, ResolutionPolicy::ShowAll);
+    EXPECT_EQ(view.getScaleX(), 1);
+}
+
+}  // namespace
+}  // namespace engine
