@@ -1,0 +1,103 @@
+// A playing card on the table: rank, suit and points, its face composed from frames of the table atlas.
+#include "game/table/Card.h"
+
+#include "engine/base/log.h"
+#include "engine/cache/sprite_frame_cache.h"
+#include "game/table/Rules.h"
+
+namespace {
+constexpr const char* kLogTag = "game.card";
+
+bool validRank(int rank) { return rank >= 1 && rank <= 13; }
+bool validSuit(int suit) { return suit >= 0 && suit <= 3; }
+
+const char* const kBigSuit[4] = {"k2vclub_big", "k2vdiamond_big", "k2vspade_big", "k2vheart_big"};
+const char* const kSmallSuit[4] = {"k2vclub", "k2vdiamond", "k2vspade", "k2vheart"};
+const char* const kRankToken[14] = {"", "a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
+}  // namespace
+
+Card* Card::create() {
+    auto* card = new Card();
+    if (!card->engine::Sprite::init()) {
+        card->release();
+        return nullptr;
+    }
+    card->autorelease();
+    return card;
+}
+
+bool Card::init(int rank, int suit) {
+    mRank = rank;
+    mSuit = suit;
+    mValue = 0;
+    UnHide();
+    return true;
+}
+
+std::string Card::BigSuitFrameName(int suit) { return validSuit(suit) ? kBigSuit[suit] : ""; }
+
+std::string Card::SmallSuitFrameName(int suit) { return validSuit(suit) ? kSmallSuit[suit] : ""; }
+
+std::string Card::RankIndexFrameName(int rank, int suit) {
+    if (!validRank(rank) || !validSuit(suit)) return "";
+    std::string name = (suit == 1 || suit == 3) ? "k2vred" : "k2vblack";
+    name += kRankToken[rank];
+    return name;
+}
+
+int Card::PointsForRank(int rank) {
+    if (rank == 1) return 1;
+    return rank > 10 ? 10 : rank;
+}
+
+void Card::showFrame(const char* frameName) {
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().spriteFrameByName(frameName)) {
+        setDisplayFrame(frame);
+    }
+}
+
+void Card::addDecoration(const std::string& frameName, const engine::Point& position) {
+    engine::Sprite* decoration = engine::Sprite::createWithSpriteFrameName(frameName);
+    if (!decoration) {
+        engine::logDebug(kLogTag, "card %d/%d: no frame \"%s\" in the table atlas", mRank, mSuit,
+                         frameName.c_str());
+        return;
+    }
+    decoration->setPosition(position);
+    addChild(decoration);
+}
+
+void Card::UnHide() {
+    mIsHidden = false;
+    removeAllChildrenWithCleanup(true);
+    showFrame(kCardFaceFrame);
+    if (!validRank(mRank) || !validSuit(mSuit)) return;  // a card the shoe never builds: no face
+
+    // The decoration points come from "Layouts/card_position.xml" through the controller.
+    engine::Point big, small, number;
+    if (Rules* rules = Rules::mRules) {
+        big = rules->mBigIconPos;
+        small = rules->mSmallIconPos;
+        number = rules->mNumberPos;
+    }
+    addDecoration(BigSuitFrameName(mSuit), big);
+    addDecoration(SmallSuitFrameName(mSuit), small);
+    addDecoration(RankIndexFrameName(mRank, mSuit), number);
+    mValue = PointsForRank(mRank);
+}
+
+void Card::Hide() {
+    mIsHidden = true;
+    removeAllChildrenWithCleanup(true);
+    showFrame(kCardBackFrame);
+}
+
+void Card::Front() {
+    showFrame(kCardBackFrame);
+    for (engine::Node* child : getChildren()) child->setVisible(false);
+}
+
+void Card::Back() {
+    showFrame(kCardFaceFrame);
+    for (engine::Node* child : getChildren()) child->setVisible(true);
+}

@@ -1,0 +1,54 @@
+// A playing card on the table: rank, suit and points, its face composed from frames of the table atlas.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/sprite.h"
+
+// Frames of a card in "Sprites/k2velements.plist".
+inline constexpr const char* kCardFaceFrame = "k2vcard";
+inline constexpr const char* kCardBackFrame = "k2vdeck";
+
+// Ranks 1 (ace) to 13 (king); suits 0 club, 1 diamond, 2 spade, 3 heart. The shoe owns every card;
+// while a card lies on the table it is also a child of a hand's card node.
+class Card : public engine::Sprite {
+public:
+    // An empty card, handed to the autorelease pool; Deck::init gives it its rank and suit.
+    static Card* create();
+
+    // Stores rank and suit and composes the face (the card starts face up).
+    bool init(int rank, int suit);
+    using engine::Sprite::init;
+
+    // Face up: the face is rebuilt and mValue set from the rank (an ace counts 1 again).
+    void UnHide();
+    // Face down for good (the dealer's hole card): no decorations, the back frame; mValue is kept.
+    void Hide();
+    // The back for a flight: the back frame, decorations kept but invisible.
+    void Front();
+    // The face again after a flight: the face frame, decorations visible.
+    void Back();
+
+    // Frame names of the decorations; "" for a rank or suit outside the ranges above.
+    static std::string BigSuitFrameName(int suit);
+    static std::string SmallSuitFrameName(int suit);
+    // "k2vred" for diamonds and hearts, "k2vblack" for clubs and spades, then "a", "2" … "10", "j", "q", "k".
+    static std::string RankIndexFrameName(int rank, int suit);
+    // Points of a rank: ace 1, 2 to 10 as marked, court cards 10.
+    static int PointsForRank(int rank);
+
+    int mRank = 0;
+    int mSuit = 0;
+    // Face down as the hole card; hidden cards do not count in a hand's total.
+    bool mIsHidden = false;
+    // Points; a hand may raise an ace to 11. 0 until the face is first composed.
+    int mValue = 0;
+    // The face decorations are this sprite's own children (getChildren()).
+
+protected:
+    Card() = default;
+
+private:
+    void showFrame(const char* frameName);
+    void addDecoration(const std::string& frameName, const engine::Point& position);
+};
