@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,6 +16,11 @@ namespace engine {
 namespace {
 constexpr const char* kLogTag = "engine.sdl.sound";
 int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Checked first so a missing file is logged as such rather than as the mixer's "NULL src".
+bool isReadableFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
 }  // namespace
 
 SdlSoundEngine::SdlSoundEngine() {
@@ -34,6 +40,10 @@ SdlSoundEngine::SdlSoundEngine() {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a paused channel with the tick count at the pause, and a count of 0 reads as
+    // "not paused": a pause in the first millisecond after the audio starts would be lost. Let the
+    // clock pass 0 first (at most a millisecond or two).
+    for (int wait = 0; wait < 5 && SDL_GetTicks() == 0; ++wait) SDL_Delay(1);
     Mix_Volume(-1, mixerVolume(effectsVolume_));
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     audible_ = true;
@@ -62,9 +72,9 @@ Mix_Chunk* SdlSoundEngine::effectFor(const std::string& name) {
     const std::string path = FileUtils::shared().fullPathForFilename(name);
     if (auto it = effects_.find(path); it != effects_.end()) return it->second;
     if (failed_.count(path)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = isReadableFile(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (!chunk) {
-        logDebug(kLogTag, "effect %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), Mix_GetError());
+        logDebug(kLogTag, "effect %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), isReadableFile(path) ? Mix_GetError() : "no such file");
         failed_.insert(path);
         return nullptr;
     }
@@ -156,9 +166,9 @@ Mix_Music* SdlSoundEngine::musicFor(const std::string& name) {
     const std::string path = FileUtils::shared().fullPathForFilename(name);
     if (auto it = musics_.find(path); it != musics_.end()) return it->second;
     if (failed_.count(path)) return nullptr;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    Mix_Music* music = isReadableFile(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (!music) {
-        logDebug(kLogTag, "music %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), Mix_GetError());
+        logDebug(kLogTag, "music %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), isReadableFile(path) ? Mix_GetError() : "no such file");
         failed_.insert(path);
         return nullptr;
     }

@@ -1,0 +1,81 @@
+// Font names resolve to a file in the resources first, then through fontconfig, then to the bundled fallback.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/io/file_utils.h"
+#include "engine/render/sdl_font_library.h"
+#include "engine/testing/headless_engine.h"
+#include "tests/engine_sdl/sdl_test_support.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kBundled = BJ_SOURCE_DIR "/assets/fonts/DejaVuSans.ttf";
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class FontLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SdlFontLibrary::shared().clear();
+        FileUtils::shared().setAssetsRoot(assets.path());
+    }
+    void TearDown() override { SdlFontLibrary::shared().clear(); }
+    engine::testing::HeadlessEngine headless;
+    sdltest::TempFolder assets;
+};
+
+}  // namespace
+
+TEST_F(FontLibrary, AFontInTheResourcesWinsOverTheSystemFonts) {
+    const std::string bundled = readAll(kBundled);
+    ASSERT_FALSE(bundled.empty());
+    struct ResourceCase {
+        const char* name;
+        const char* file;  // where it lies in the assets
+    } cases[] = {
+        {"Casino", "Casino.ttf"},
+        {"Felt", "fonts/Felt.ttf"},
+        {"Chips", "Fonts/Chips.ttf"},
+        {"Table.ttf", "Table.ttf"},
+    };
+    for (const ResourceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = assets.write(c.file, bundled);
+        EXPECT_NE(SdlFontLibrary::shared().font(c.name, 20), nullptr);
+        EXPECT_EQ(std::filesystem::path(SdlFontLibrary::shared().resolvedFile(c.name)), std::filesystem::path(path));
+    }
+}
+
+TEST_F(FontLibrary, ArialFindsAMetricCompatibleSystemFont) {
+    ASSERT_NE(SdlFontLibrary::shared().font("Arial", 17), nullptr);
+    const std::string file = SdlFontLibrary::shared().resolvedFile("Arial");
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"))
+        GTEST_SKIP() << "Liberation fonts are not installed; Arial became " << file;
+    EXPECT_NE(file.find("LiberationSans-Regular"), std::string::npos) << file;
+}
+
+TEST_F(FontLibrary, ABrokenResourceFontIsSkippedWithALogLine) {
+    assets.write("fonts/Broken.ttf", "not a font at all");
+    EXPECT_NE(SdlFontLibrary::shared().font("Broken", 20), nullptr);
+    EXPECT_TRUE(headless.log().contains("Broken.ttf")) << headless.log().dump();
+    EXPECT_EQ(SdlFontLibrary::shared().resolvedFile("Broken").find(assets.path()), std::string::npos);
+}
+
+TEST_F(FontLibrary, TheBundledFallbackIsTheLastCandidateAndSizesAreBounded) {
+    const auto candidates = SdlFontLibrary::shared().candidateFiles("No Such Family");
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(std::filesystem::path(candidates.back()), std::filesystem::path(kBundled));
+    // Absurd sizes are clamped rather than handed to FreeType.
+    EXPECT_NE(SdlFontLibrary::shared().font("No Such Family", 0), nullptr);
+    EXPECT_NE(SdlFontLibrary::shared().font("No Such Family", 1 << 30), nullptr);
+}

@@ -1,0 +1,264 @@
+// The SDL_mixer sound engine on the dummy audio driver: effects and music play, pause, resume and stop, volumes reach the mixer, and without a device every call is silent and safe.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/sdl_sound_engine.h"
+#include "engine/testing/headless_engine.h"
+#include "tests/engine_sdl/sdl_test_support.h"
+
+using engine::SdlSoundEngine;
+
+namespace {
+
+const std::string kAssets = BJ_SOURCE_DIR "/assets";
+const std::string kHit = "Audio/SFX/blhit.mp3";
+const std::string kStand = "Audio/SFX/blstand.mp3";
+const std::string kMusic = "Audio/Music/blopen.mp3";
+
+// Sets an environment variable for the length of a scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (saved_) {
+            setenv(name_, saved_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+// Waits (at most `seconds`) until `done` holds; the dummy driver mixes in real time on its thread.
+template <class Done>
+bool waitFor(Done done, double seconds = 5.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+class SoundEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { headless.setAssetsRoot(kAssets); }
+    engine::testing::HeadlessEngine headless;
+};
+
+}  // namespace
+
+TEST_F(SoundEngineTest, EffectsPlayPauseResumeAndStopByTheirOwnId) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSoundEngine sound;
+    ASSERT_TRUE(sound.isAudible()) << headless.log().dump();
+
+    sound.preloadEffect(kHit);
+    EXPECT_EQ(sound.loadedEffectCount(), 1u);
+    sound.preloadEffect(kHit);  // decoded once per name
+    EXPECT_EQ(sound.loadedEffectCount(), 1u);
+
+    const unsigned looped = sound.playEffect(kHit, true);
+    ASSERT_NE(looped, 0u);
+    EXPECT_TRUE(sound.isEffectPlaying(looped));
+    EXPECT_FALSE(sound.isEffectPaused(looped));
+    sound.pauseEffect(looped);
+    EXPECT_TRUE(sound.isEffectPaused(looped));
+    EXPECT_TRUE(sound.isEffectPlaying(looped)) << "a paused effect is still there to resume";
+    sound.resumeEffect(looped);
+    EXPECT_FALSE(sound.isEffectPaused(looped));
+    sound.stopEffect(looped);
+    EXPECT_FALSE(sound.isEffectPlaying(looped));
+
+    // The next effect may reuse the stopped one's channel: the old id must not reach it.
+    const unsigned next = sound.playEffect(kStand, true);
+    ASSERT_NE(next, 0u);
+    EXPECT_NE(next, looped);
+    sound.pauseEffect(looped);
+    sound.stopEffect(looped);
+    EXPECT_TRUE(sound.isEffectPlaying(next));
+    EXPECT_FALSE(sound.isEffectPaused(next));
+
+    sound.pauseAllEffects();
+    EXPECT_TRUE(sound.isEffectPaused(next));
+    sound.resumeAllEffects();
+    EXPECT_FALSE(sound.isEffectPaused(next));
+    sound.stopAllEffects();
+    EXPECT_FALSE(sound.isEffectPlaying(next));
+    EXPECT_EQ(sound.loadedEffectCount(), 2u);
+}
+
+TEST_F(SoundEngineTest, AnEffectPlayedOnceEndsByItselfAndUnloadingStopsAPlayingOne) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSoundEngine sound;
+    ASSERT_TRUE(sound.isAudible());
+    const unsigned once = sound.playEffect(kHit);
+    ASSERT_NE(once, 0u);
+    EXPECT_TRUE(waitFor([&] { return !sound.isEffectPlaying(once); })) << "a short effect never ended";
+
+    const unsigned looped = sound.playEffect(kHit, true);
+    ASSERT_TRUE(sound.isEffectPlaying(looped));
+    sound.unloadEffect(kHit);  // its data must not be freed under a playing channel
+    EXPECT_FALSE(sound.isEffectPlaying(looped));
+    EXPECT_EQ(sound.loadedEffectCount(), 0u);
+    // Played again, it is decoded again.
+    EXPECT_NE(sound.playEffect(kHit), 0u);
+    EXPECT_EQ(sound.loadedEffectCount(), 1u);
+}
+
+TEST_F(SoundEngineTest, MusicPlaysPausesResumesAndStops) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSoundEngine sound;
+    ASSERT_TRUE(sound.isAudible());
+
+    sound.preloadBackgroundMusic(kMusic);
+    EXPECT_TRUE(sound.isMusicLoaded(kMusic));
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+
+    sound.playBackgroundMusic(kMusic, true);
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+    EXPECT_EQ(sound.currentMusic(), kMusic);
+    EXPECT_TRUE(Mix_PlayingMusic());
+
+    sound.pauseBackgroundMusic();
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    EXPECT_TRUE(sound.isBackgroundMusicPaused());
+    EXPECT_TRUE(Mix_PausedMusic());
+    sound.pauseBackgroundMusic();  // twice is once
+    sound.resumeBackgroundMusic();
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+    EXPECT_FALSE(sound.isBackgroundMusicPaused());
+
+    sound.stopBackgroundMusic();
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(sound.isMusicLoaded(kMusic)) << "stopping without releasing keeps the data";
+    sound.resumeBackgroundMusic();  // nothing paused: nothing starts
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+
+    sound.playBackgroundMusic(kMusic, false);
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+    sound.stopBackgroundMusic(true);
+    EXPECT_FALSE(sound.isMusicLoaded(kMusic));
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+}
+
+TEST_F(SoundEngineTest, VolumesAreClampedReadBackAndReachTheMixer) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSoundEngine sound;
+    ASSERT_TRUE(sound.isAudible());
+    const unsigned playing = sound.playEffect(kHit, true);
+    ASSERT_NE(playing, 0u);
+    sound.playBackgroundMusic(kMusic, true);
+
+    struct VolumeCase {
+        float set, readBack;
+        int mixer;  // 0..MIX_MAX_VOLUME (128)
+    } cases[] = {{0.5f, 0.5f, 64}, {0.0f, 0.0f, 0}, {1.0f, 1.0f, 128}, {1.7f, 1.0f, 128}, {-0.3f, 0.0f, 0},
+                 {0.25f, 0.25f, 32}};
+    for (const VolumeCase& c : cases) {
+        SCOPED_TRACE(c.set);
+        sound.setEffectsVolume(c.set);
+        sound.setBackgroundMusicVolume(c.set);
+        EXPECT_FLOAT_EQ(sound.getEffectsVolume(), c.readBack);
+        EXPECT_FLOAT_EQ(sound.getBackgroundMusicVolume(), c.readBack);
+        EXPECT_EQ(Mix_Volume(-1, -1), c.mixer);  // the average over every channel
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer);
+    }
+    // Not a number is no volume: the last good one stays.
+    sound.setEffectsVolume(std::nanf(""));
+    sound.setBackgroundMusicVolume(INFINITY);
+    EXPECT_FLOAT_EQ(sound.getEffectsVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(sound.getBackgroundMusicVolume(), 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    EXPECT_TRUE(headless.log().contains("not a volume")) << headless.log().dump();
+    // A new effect plays at the volume set before it.
+    const unsigned later = sound.playEffect(kStand);
+    ASSERT_NE(later, 0u);
+}
+
+TEST_F(SoundEngineTest, AMissingOrBrokenFileIsLoggedOnceAndNeverPlays) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdltest::TempFolder dir;
+    const std::string broken = dir.write("broken.mp3", std::string(300, '\x17'));
+    SdlSoundEngine sound;
+    ASSERT_TRUE(sound.isAudible());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        sound.preloadEffect("Audio/SFX/nosuch.mp3");
+        EXPECT_EQ(sound.playEffect("Audio/SFX/nosuch.mp3"), 0u);
+        EXPECT_EQ(sound.playEffect(broken), 0u);
+        sound.playBackgroundMusic("Audio/Music/nosuch.mp3", true);
+        EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    }
+    EXPECT_EQ(headless.log().count("nosuch.mp3"), 2u) << headless.log().dump();  // once as effect, once as music
+    EXPECT_EQ(headless.log().count("broken.mp3"), 1u) << headless.log().dump();
+    EXPECT_EQ(sound.loadedEffectCount(), 0u);
+    // Ids 0 and ones never handed out reach nothing.
+    sound.pauseEffect(0);
+    sound.stopEffect(12345);
+    EXPECT_FALSE(sound.isEffectPlaying(12345));
+}
+
+TEST_F(SoundEngineTest, WithoutAnAudioDeviceTheGameGoesOnSilentAndEveryCallIsSafe) {
+    // A driver that does not exist stands for a machine without a sound card.
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
+    SdlSoundEngine sound;
+    EXPECT_FALSE(sound.isAudible());
+    EXPECT_EQ(headless.log().count("no audio device"), 1u) << headless.log().dump();
+
+    sound.preloadBackgroundMusic(kMusic);
+    sound.playBackgroundMusic(kMusic, true);
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    EXPECT_FALSE(sound.isBackgroundMusicPaused());
+    sound.pauseBackgroundMusic();
+    sound.resumeBackgroundMusic();
+    sound.stopBackgroundMusic(true);
+    EXPECT_FALSE(sound.isMusicLoaded(kMusic));
+
+    sound.preloadEffect(kHit);
+    const unsigned id = sound.playEffect(kHit, true);
+    EXPECT_EQ(id, 0u);
+    sound.pauseEffect(id);
+    sound.resumeEffect(id);
+    sound.stopEffect(id);
+    sound.pauseAllEffects();
+    sound.resumeAllEffects();
+    sound.stopAllEffects();
+    sound.unloadEffect(kHit);
+    EXPECT_EQ(sound.loadedEffectCount(), 0u);
+
+    // Volumes still read back what was set, so a settings screen shows them.
+    sound.setEffectsVolume(0.3f);
+    sound.setBackgroundMusicVolume(2.0f);
+    EXPECT_FLOAT_EQ(sound.getEffectsVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(sound.getBackgroundMusicVolume(), 1.0f);
+    EXPECT_EQ(headless.log().count("no audio device"), 1u) << "one line, not one per call";
+}
+
+TEST_F(SoundEngineTest, AFailedStartLeavesNoAudioBehindForTheNextEngine) {
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
+        SdlSoundEngine silent;
+        EXPECT_FALSE(silent.isAudible());
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSoundEngine sound;
+    EXPECT_TRUE(sound.isAudible());
+    EXPECT_NE(sound.playEffect(kHit), 0u);
+}

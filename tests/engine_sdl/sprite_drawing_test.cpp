@@ -1,0 +1,256 @@
+// Sprites drawn by the SDL canvas land on the pixels their position, anchor, scale, rotation, mirroring, parents and opacity say.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/director/view_metrics.h"
+#include "engine/scene/nine_slice_sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/testing/headless_engine.h"
+#include "tests/engine_sdl/sdl_test_support.h"
+
+using namespace engine;
+using sdltest::kBlue;
+using sdltest::kRed;
+
+namespace {
+
+bool isRed(const Color4B& c) { return sdltest::near(c, kRed, 40); }
+bool isBlue(const Color4B& c) { return sdltest::near(c, kBlue, 40); }
+bool isLit(const Color4B& c) { return c.r > 16 || c.g > 16 || c.b > 16; }
+
+// A 400 × 300 design drawn one pixel per point.
+class SpriteDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ViewMetrics::shared().setDesignResolutionSize(400, 300, ResolutionPolicy::ShowAll);
+        // 40 × 20: the left half red, the right half blue, so turns and mirrors show.
+        ASSERT_TRUE(sdltest::savePicture(halves(), 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; }));
+        ASSERT_TRUE(picture.isReady());
+    }
+    std::string halves() const { return dir.file("halves.png"); }
+    Sprite* halvesSprite() {
+        Sprite* sprite = Sprite::create(halves());
+        EXPECT_NE(sprite, nullptr);
+        return sprite;
+    }
+    Scene* draw(const std::function<void(Scene*)>& build) {
+        Scene* scene = Scene::create();
+        build(scene);
+        picture.renderScene(scene);
+        return scene;
+    }
+    static void expectBounds(const std::optional<Rect>& ink, const Rect& expected, float slack = 1.0f) {
+        ASSERT_TRUE(ink.has_value()) << "nothing drawn where " << sdltest::describe(expected) << " was expected";
+        EXPECT_NEAR(ink->getMinX(), expected.getMinX(), slack) << sdltest::describe(*ink);
+        EXPECT_NEAR(ink->getMaxX(), expected.getMaxX(), slack) << sdltest::describe(*ink);
+        EXPECT_NEAR(ink->getMinY(), expected.getMinY(), slack) << sdltest::describe(*ink);
+        EXPECT_NEAR(ink->getMaxY(), expected.getMaxY(), slack) << sdltest::describe(*ink);
+    }
+
+    engine::testing::HeadlessEngine headless;
+    sdltest::TempFolder dir;
+    OffscreenRenderer picture{400, 300};
+};
+
+struct PlacementCase {
+    const char* what;
+    std::function<void(Sprite*)> place;
+    Rect red, blue;  // design coordinates, origin bottom left
+};
+
+}  // namespace
+
+TEST_F(SpriteDrawing, AQuadLandsWhereItsPositionAnchorScaleTurnAndMirrorSay) {
+    const PlacementCase cases[] = {
+        {"centred on its position", [](Sprite* s) { s->setPosition(100, 200); }, Rect(80, 190, 20, 20),
+         Rect(100, 190, 20, 20)},
+        {"anchored at its bottom-left corner",
+         [](Sprite* s) {
+             s->setAnchorPoint(Point(0, 0));
+             s->setPosition(100, 200);
+         },
+         Rect(100, 200, 20, 20), Rect(120, 200, 20, 20)},
+        {"scaled twice", [](Sprite* s) { s->setPosition(200, 150); s->setScale(2); }, Rect(160, 130, 40, 40),
+         Rect(200, 130, 40, 40)},
+        // Turned a quarter clockwise, the left (red) half is on top.
+        {"turned 90 degrees", [](Sprite* s) { s->setPosition(200, 150); s->setRotation(90); }, Rect(190, 150, 20, 20),
+         Rect(190, 130, 20, 20)},
+        {"turned 270 degrees", [](Sprite* s) { s->setPosition(200, 150); s->setRotation(270); },
+         Rect(190, 130, 20, 20), Rect(190, 150, 20, 20)},
+        {"mirrored by a negative scale", [](Sprite* s) { s->setPosition(200, 150); s->setScaleX(-1); },
+         Rect(200, 140, 20, 20), Rect(180, 140, 20, 20)},
+        {"mirrored by flipX", [](Sprite* s) { s->setPosition(200, 150); s->setFlipX(true); },
+         Rect(200, 140, 20, 20), Rect(180, 140, 20, 20)},
+        {"flipped upside down and turned half round",
+         [](Sprite* s) {
+             s->setPosition(200, 150);
+             s->setFlipY(true);
+             s->setRotation(180);
+         },
+         Rect(200, 140, 20, 20), Rect(180, 140, 20, 20)},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw([&](Scene* scene) {
+            Sprite* sprite = halvesSprite();
+            c.place(sprite);
+            scene->addChild(sprite);
+        });
+        expectBounds(sdltest::inkBoundsInDesign(picture, isRed), c.red);
+        expectBounds(sdltest::inkBoundsInDesign(picture, isBlue), c.blue);
+        EXPECT_EQ(picture.canvas().frameStats().copyExQuads, 1u);
+    }
+}
+
+TEST_F(SpriteDrawing, AChildOfATurnedAndScaledParentLandsWhereTheTransformsCompose) {
+    draw([&](Scene* scene) {
+        Node* parent = Node::create();
+        parent->setPosition(200, 150);
+        parent->setRotation(90);
+        parent->setScale(2);
+        Sprite* child = halvesSprite();
+        child->setPosition(10, 0);
+        parent->addChild(child);
+        scene->addChild(parent);
+    });
+    // (10, 0) scaled to (20, 0) and turned a quarter clockwise is (0, −20): the child's centre is
+    // at (200, 130); the 40 × 20 picture doubled and turned is 40 wide, 80 tall, red on top.
+    expectBounds(sdltest::inkBoundsInDesign(picture, isRed), Rect(180, 130, 40, 40), 1.5f);
+    expectBounds(sdltest::inkBoundsInDesign(picture, isBlue), Rect(180, 90, 40, 40), 1.5f);
+}
+
+TEST_F(SpriteDrawing, OpacityBlendsWithWhatIsBelowAndMultipliesDownTheTree) {
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("red.png"), 40, 40, kRed));
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("blue.png"), 40, 40, kBlue));
+    struct OpacityCase {
+        const char* what;
+        uint8_t parentOpacity, childOpacity;
+        int red;  // the red channel over the blue underlay: 255 × the product of the opacities
+    } cases[] = {
+        {"half-transparent sprite", 255, 128, 128},
+        {"half-transparent parent", 128, 255, 128},
+        {"both half transparent", 128, 128, 64},
+        {"invisible", 255, 0, 0},
+    };
+    for (const OpacityCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw([&](Scene* scene) {
+            Sprite* under = Sprite::create(dir.file("blue.png"));
+            under->setPosition(100, 100);
+            scene->addChild(under);
+            Node* parent = Node::create();
+            parent->setOpacity(c.parentOpacity);
+            Sprite* over = Sprite::create(dir.file("red.png"));
+            over->setPosition(100, 100);
+            over->setOpacity(c.childOpacity);
+            parent->addChild(over);
+            scene->addChild(parent);
+        });
+        const Color4B blended = picture.pixelAtDesign(Point(100, 100));
+        EXPECT_NEAR(blended.r, c.red, 3);
+        EXPECT_NEAR(blended.b, 255 - c.red, 3);
+        EXPECT_EQ(blended.g, 0);
+    }
+}
+
+TEST_F(SpriteDrawing, ANineSliceSpriteKeepsItsCornersAndStretchesItsMiddle) {
+    // 30 × 30: a red frame 10 pixels wide round a blue centre, cut into thirds by default.
+    ASSERT_TRUE(sdltest::savePicture(dir.file("panel.png"), 30, 30, [](int x, int y) {
+        return (x >= 10 && x < 20 && y >= 10 && y < 20) ? kBlue : kRed;
+    }));
+    draw([&](Scene* scene) {
+        NineSliceSprite* panel = NineSliceSprite::create(dir.file("panel.png"));
+        ASSERT_NE(panel, nullptr);
+        panel->setContentSize(Size(200, 100));
+        panel->setPosition(200, 150);
+        scene->addChild(panel);
+    });
+    expectBounds(sdltest::inkBoundsInDesign(picture, isLit), Rect(100, 100, 200, 100));
+    expectBounds(sdltest::inkBoundsInDesign(picture, isBlue), Rect(110, 110, 180, 80), 1.5f);
+    // The edges stay 10 points thick however far they stretch.
+    EXPECT_TRUE(isRed(picture.pixelAtDesign(Point(105, 150))));
+    EXPECT_TRUE(isRed(picture.pixelAtDesign(Point(200, 195))));
+    EXPECT_TRUE(isBlue(picture.pixelAtDesign(Point(115, 150))));
+    EXPECT_EQ(picture.canvas().frameStats().quads, 9u);
+    EXPECT_EQ(picture.canvas().frameStats().drawCalls, 1u);
+}
+
+TEST_F(SpriteDrawing, ASheardQuadIsDrawnAsTrianglesInsideItsParallelogram) {
+    draw([&](Scene* scene) {
+        // A turn inside a stretched parent shears the picture: no rectangle can describe it.
+        Node* stretched = Node::create();
+        stretched->setPosition(200, 150);
+        stretched->setScaleX(3);
+        Sprite* sprite = halvesSprite();
+        sprite->setRotation(45);
+        stretched->addChild(sprite);
+        scene->addChild(stretched);
+    });
+    const auto& stats = picture.canvas().frameStats();
+    EXPECT_EQ(stats.copyExQuads, 0u);
+    EXPECT_EQ(stats.geometryQuads, 1u);
+    EXPECT_EQ(stats.geometryCalls, 1u);
+    // The red half is turned up-left of the centre and stretched sideways, the blue one down-right.
+    EXPECT_TRUE(isRed(picture.pixelAtDesign(Point(200 - 15, 150 + 4)))) << "left of centre";
+    EXPECT_TRUE(isBlue(picture.pixelAtDesign(Point(200 + 15, 150 - 4)))) << "right of centre";
+    // The parallelogram's far corners: x spreads 3 × (20 + 10) / √2 ≈ 64 either way.
+    const auto ink = sdltest::inkBoundsInDesign(picture, isLit);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_NEAR(ink->getMinX(), 200 - 63.6f, 2.0f);
+    EXPECT_NEAR(ink->getMaxX(), 200 + 63.6f, 2.0f);
+    EXPECT_NEAR(ink->getMaxY(), 150 + 21.2f, 2.0f);
+}
+
+TEST_F(SpriteDrawing, QuadsOfOneTextureInARowAreOneDrawCall) {
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("red.png"), 8, 8, kRed));
+    struct BatchCase {
+        const char* what;
+        std::function<std::string(int)> pictureFor;  // sprite i → its image
+        bool sheared;
+        size_t drawCalls;
+    } cases[] = {
+        {"twelve sprites of one picture", [&](int) { return halves(); }, false, 1},
+        {"six of one picture then six of another", [&](int i) { return i < 6 ? halves() : dir.file("red.png"); }, false, 2},
+        {"two pictures taking turns", [&](int i) { return i % 2 ? halves() : dir.file("red.png"); }, false, 12},
+        {"twelve sheared sprites of one picture", [&](int) { return halves(); }, true, 1},
+    };
+    for (const BatchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw([&](Scene* scene) {
+            Node* holder = Node::create();
+            if (c.sheared) holder->setScaleX(1.5f);
+            scene->addChild(holder);
+            for (int i = 0; i < 12; ++i) {
+                Sprite* sprite = Sprite::create(c.pictureFor(i));
+                sprite->setPosition(20 + 20 * float(i), 100);
+                if (c.sheared) sprite->setRotation(30);
+                holder->addChild(sprite);
+            }
+        });
+        const auto& stats = picture.canvas().frameStats();
+        EXPECT_EQ(stats.quads, 12u);
+        EXPECT_EQ(stats.drawCalls, c.drawCalls);
+        EXPECT_EQ(stats.geometryCalls, c.sheared ? 1u : 0u);
+    }
+}
+
+TEST_F(SpriteDrawing, ABrokenImageIsLoggedOnceAndDrawnAsNothing) {
+    // A real PNG header (so the texture cache takes its size) over a body that is not a picture.
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\0\0\0\0", 33);
+    bytes += std::string(64, '\x5a');
+    const std::string broken = dir.write("broken.png", bytes);
+    for (int frame = 0; frame < 3; ++frame) {
+        draw([&](Scene* scene) {
+            Sprite* sprite = Sprite::create(broken);
+            ASSERT_NE(sprite, nullptr);
+            sprite->setPosition(100, 100);
+            sprite->setScale(4);
+            scene->addChild(sprite);
+        });
+    }
+    EXPECT_EQ(sdltest::countPixels(picture, isLit), 0u);
+    EXPECT_EQ(headless.log().count("broken.png"), 1u) << headless.log().dump();
+    EXPECT_EQ(picture.canvas().frameStats().quads, 0u);
+}
