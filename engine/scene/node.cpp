@@ -96,13 +96,17 @@ void Node::reorderChild(Node* child, int zOrder) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    if (running_) {
-        child->onExit();
-    }
+    // An onExit or cleanup that removes the child again (itself, or through its parent) finds it
+    // already on its way out and leaves the rest to this call.
+    if (child->detaching_) return;
+    child->detaching_ = true;
+    RefPtr<Node> keep(child);  // onExit and cleanup may drop the last other reference
+    if (running_) child->onExit();
     if (cleanup) child->cleanup();
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    child->detaching_ = false;
     child->release();
 }
 

@@ -218,6 +218,7 @@ private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     uint64_t nextArrival_ = 0;
+    bool detaching_ = false;  // between the start and the end of its removal from the parent
 };
 
 }  // namespace engine
