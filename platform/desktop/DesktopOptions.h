@@ -1,0 +1,43 @@
+// The desktop host's command-line options: assets folder, window size, virtual clock start, screenshot, frame limit, input script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop_host {
+
+struct DesktopOptions {
+    // The folder holding the Resource… folders; empty means "find it" (see defaultAssetsFolder).
+    std::string assetsFolder;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    // Set by --seed: the game clock becomes a virtual clock starting at this many seconds since the
+    // epoch, so the shuffle and every timer replay exactly (each frame then lasts exactly 1/60 s).
+    std::optional<double> clockStart;
+    // Set by --screenshot-after: after this many seconds of game time the window's picture is saved
+    // as PNG and the host quits.
+    std::optional<double> screenshotAfterSeconds;
+    std::string screenshotFile;
+    // Set by --frames: quit after this many frames.
+    std::optional<long> frameLimit;
+    // Set by --script: a file of timed clicks and keys (see DesktopScript.h).
+    std::string scriptFile;
+    bool showHelp = false;
+};
+
+// What parsing gave: the options, or one line saying what was wrong.
+struct ParsedOptions {
+    DesktopOptions options;
+    std::string error;  // empty when the command line was good
+};
+
+// Parses argv (argv[0] is the program). Unknown options, missing or malformed values and sizes
+// outside 64..16384 pixels are errors.
+ParsedOptions parseDesktopOptions(int argc, const char* const argv[]);
+ParsedOptions parseDesktopOptions(const std::vector<std::string>& arguments);
+
+// The usage text printed by --help and after a bad command line.
+std::string desktopUsage(const std::string& program);
+
+}  // namespace desktop_host

@@ -1,0 +1,285 @@
+// The desktop main loop: window events, input, scripted steps, one director frame, screenshot, present, pacing.
+#include "platform/desktop/DesktopRun.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include <SDL.h>
+
+#include "engine/audio/sdl_sound_engine.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/base/autorelease_pool.h"
+#include "engine/base/log.h"
+#include "engine/cache/sprite_frame_cache.h"
+#include "engine/cache/texture_cache.h"
+#include "engine/director/director.h"
+#include "engine/director/view_metrics.h"
+#include "engine/render/sdl_canvas.h"
+#include "platform/desktop/DesktopInputRouter.h"
+#include "platform/desktop/DesktopLaunch.h"
+#include "platform/desktop/DesktopScript.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FramePacer.h"
+
+namespace desktop_host {
+
+namespace {
+
+constexpr const char* kLogTag = "desktop.Run";
+constexpr const char* kWindowTitle = "Blackjack";
+
+// Turns one scripted input step into the SDL event a player's hand would make, so it takes the
+// same way through the router as real input.
+void pushScriptedInput(const ScriptStep& step, Uint32 windowId) {
+    SDL_Event event;
+    SDL_zero(event);
+    switch (step.kind) {
+        case ScriptStep::Kind::MouseDown:
+        case ScriptStep::Kind::MouseUp:
+            event.type = step.kind == ScriptStep::Kind::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            event.button.windowID = windowId;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = step.kind == ScriptStep::Kind::MouseDown ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = step.x;
+            event.button.y = step.y;
+            break;
+        case ScriptStep::Kind::MouseMove:
+            event.type = SDL_MOUSEMOTION;
+            event.motion.windowID = windowId;
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = step.x;
+            event.motion.y = step.y;
+            break;
+        case ScriptStep::Kind::KeyDown:
+        case ScriptStep::Kind::KeyUp:
+            event.type = step.kind == ScriptStep::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            event.key.windowID = windowId;
+            event.key.state = step.kind == ScriptStep::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.sym = step.key;
+            event.key.keysym.scancode = SDL_GetScancodeFromKey(step.key);
+            break;
+        case ScriptStep::Kind::PadDown:
+        case ScriptStep::Kind::PadUp:
+            event.type = step.kind == ScriptStep::Kind::PadDown ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            event.cbutton.which = 0;
+            event.cbutton.button = Uint8(step.button);
+            event.cbutton.state = step.kind == ScriptStep::Kind::PadDown ? SDL_PRESSED : SDL_RELEASED;
+            break;
+        case ScriptStep::Kind::Screenshot:
+        case ScriptStep::Kind::Quit:
+            return;
+    }
+    if (SDL_PushEvent(&event) < 0) engine::logDebug(kLogTag, "A scripted event was lost: %s", SDL_GetError());
+}
+
+// Everything a frame loop works with, torn down in reverse order: the game's scenes and pictures
+// before the canvas, the canvas before the renderer, the sound engine before SDL stops.
+class DesktopSession {
+public:
+    explicit DesktopSession(const DesktopOptions& options) : options_(options) {}
+    ~DesktopSession() { shutDown(); }
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    RunResult run();
+
+private:
+    bool start(RunResult& result);
+    void updateGeometry();
+    void handleEvents();
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void shutDown();
+
+    const DesktopOptions& options_;
+    DesktopWindow window_;
+    std::unique_ptr<engine::SdlCanvas> canvas_;
+    DesktopInputRouter input_;
+    FramePacer pacer_;
+    std::optional<InputScript> script_;
+    bool running_ = true;
+    bool minimised_ = false;
+    bool launched_ = false;
+    double clockAtStart_ = 0;
+};
+
+bool DesktopSession::start(RunResult& result) {
+    std::string assets = options_.assetsFolder;
+    if (assets.empty()) {
+        assets = defaultAssetsFolder();
+        if (assets.empty()) {
+            result.error = "no assets folder found (beside the program, ./assets or the source tree); use --assets DIR";
+            return false;
+        }
+    } else {
+        std::error_code error;
+        if (!std::filesystem::is_directory(assets, error)) {
+            result.error = "--assets " + assets + ": not a folder";
+            return false;
+        }
+    }
+    // Absolute, because the engine resolves names it derived from a full path (an atlas's picture
+    // beside its plist) once more, and a relative root would then be put in front twice.
+    {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(assets, error);
+        if (!error) assets = absolute.lexically_normal().string();
+    }
+    if (!window_.open(kWindowTitle, options_.windowWidth, options_.windowHeight)) {
+        result.error = std::string("the window cannot open: ") + SDL_GetError();
+        return false;
+    }
+    // The canvas first: building it installs the font metrics every label measures with.
+    canvas_ = std::make_unique<engine::SdlCanvas>(window_.renderer());
+    engine::SoundEngine::setShared(std::make_unique<engine::SdlSoundEngine>());
+
+    engine::Director& director = engine::Director::shared();
+    if (options_.clockStart) {
+        director.clock().useVirtualClock(*options_.clockStart);
+    } else {
+        director.clock().useWallClock();
+    }
+    director.setCanvas(canvas_.get());
+    // The game leaves through the director's end (the main menu's back key, an exit button).
+    director.setEndHandler([this] { running_ = false; });
+
+    int pixelWidth = 0, pixelHeight = 0;
+    window_.pixelSize(pixelWidth, pixelHeight);
+    launchGame(assets, pixelWidth, pixelHeight);
+    launched_ = true;
+    updateGeometry();
+
+    if (!options_.scriptFile.empty()) script_ = InputScript::load(options_.scriptFile);
+    clockAtStart_ = director.clockSeconds();
+    return true;
+}
+
+void DesktopSession::updateGeometry() {
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    window_.windowSize(windowWidth, windowHeight);
+    window_.pixelSize(pixelWidth, pixelHeight);
+    input_.setWindowGeometry(windowWidth, windowHeight, pixelWidth, pixelHeight);
+    // The view metrics keep the design resolution and its show-all policy: a new frame size gives a
+    // new uniform scale and new letterbox bars.
+    engine::ViewMetrics& view = engine::ViewMetrics::shared();
+    if (view.getFrameSize().width != float(pixelWidth) || view.getFrameSize().height != float(pixelHeight))
+        view.setFrameSize(float(pixelWidth), float(pixelHeight));
+}
+
+void DesktopSession::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateGeometry();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (!minimised_) {
+                minimised_ = true;
+                input_.focusLost();
+                enterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (minimised_) {
+                minimised_ = false;
+                enterForeground();
+            }
+            updateGeometry();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_LEAVE:
+            // Leaving with the button down is not a cancel: SDL keeps the mouse until it is let go.
+            if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.focusLost();
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopSession::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            running_ = false;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.windowID == window_.windowId()) handleWindowEvent(event.window);
+        } else {
+            input_.handle(event);
+        }
+    }
+}
+
+RunResult DesktopSession::run() {
+    RunResult result;
+    if (!start(result)) {
+        result.exitCode = 1;
+        engine::logDebug(kLogTag, "Blackjack cannot start: %s", result.error.c_str());
+        return result;
+    }
+    engine::Director& director = engine::Director::shared();
+    bool quitAfterFrame = false;
+    while (running_ && !director.isEnded()) {
+        std::vector<std::string> screenshots;
+        if (script_) {
+            for (const ScriptStep& step : script_->takeDue(director.clockSeconds() - clockAtStart_)) {
+                if (step.kind == ScriptStep::Kind::Screenshot) {
+                    screenshots.push_back(step.file);
+                } else if (step.kind == ScriptStep::Kind::Quit) {
+                    quitAfterFrame = true;
+                } else {
+                    pushScriptedInput(step, window_.windowId());
+                }
+            }
+        }
+        handleEvents();
+        if (!running_) break;
+
+        // Draws nothing while the window is minimised (the director's animation is stopped).
+        director.mainLoop();
+        ++result.frames;
+
+        for (const std::string& file : screenshots) window_.saveScreenshot(file);
+        const double elapsed = director.clockSeconds() - clockAtStart_;
+        if (options_.screenshotAfterSeconds && elapsed + 1e-9 >= *options_.screenshotAfterSeconds) {
+            result.screenshotSaved = window_.saveScreenshot(options_.screenshotFile);
+            if (!result.screenshotSaved) result.exitCode = 1;
+            quitAfterFrame = true;
+        }
+        window_.present();
+
+        if (options_.frameLimit && result.frames >= *options_.frameLimit) quitAfterFrame = true;
+        if (quitAfterFrame) break;
+        pacer_.waitForNextFrame(director.getAnimationInterval());
+    }
+    engine::logDebug(kLogTag, "Blackjack ends after %ld frames", result.frames);
+    return result;
+}
+
+void DesktopSession::shutDown() {
+    engine::Director& director = engine::Director::shared();
+    if (launched_) {
+        // Scenes, their nodes and the pictures they hold go before the canvas that drew them.
+        director.setEndHandler(nullptr);
+        director.reset();
+        engine::SpriteFrameCache::shared().removeAll();
+        engine::TextureCache::shared().removeAllTextures();
+        engine::AutoreleasePool::current().drain();
+        launched_ = false;
+    }
+    director.setCanvas(nullptr);
+    canvas_.reset();
+    engine::SoundEngine::setShared(nullptr);
+}
+
+}  // namespace
+
+RunResult runDesktopGame(const DesktopOptions& options) {
+    DesktopSession session(options);
+    return session.run();
+}
+
+}  // namespace desktop_host

@@ -1,0 +1,57 @@
+// The input script (--script): timed clicks, keys, pad buttons and screenshots played into the window as if a player made them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace desktop_host {
+
+// One line per step, blank lines and lines starting with '#' ignored:
+//   at 1.5 click 1100 620      left button down at (1100, 620), up 0.1 s later
+//   at 1.5 press 600 400       left button down …
+//   at 1.6 move 650 400        … moved while down …
+//   at 1.7 release 650 400     … and up
+//   at 2 key Return            a key (SDL key name: Up, Down, Left, Right, Return, Space, Escape, …)
+//                              down, up 0.1 s later
+//   at 2 pad a                 a pad button (SDL names: a, b, x, y, start, back, dpup, dpleft, …)
+//   at 3 screenshot shot.png   save the window's picture of that frame
+//   at 9 quit                  stop after that frame
+// T is seconds of game time since the first frame; X Y are window coordinates from the top left.
+struct ScriptStep {
+    enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Quit };
+    double time = 0;
+    Kind kind = Kind::Quit;
+    int x = 0, y = 0;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
+    std::string file;
+};
+
+class InputScript {
+public:
+    // How long a click or key stays down.
+    static constexpr double kHoldSeconds = 0.1;
+
+    // Reads the steps from text. A line that cannot be read is logged with the source name and
+    // line number and skipped; the rest of the script still plays.
+    static InputScript parse(const std::string& text, const std::string& sourceName);
+    // Reads the file; nothing (after a log line) when it cannot be read.
+    static std::optional<InputScript> load(const std::string& path);
+
+    // The steps due at `now` that were not handed out yet, in time order (equal times in file order).
+    std::vector<ScriptStep> takeDue(double now);
+    bool finished() const { return next_ >= steps_.size(); }
+    const std::vector<ScriptStep>& steps() const { return steps_; }
+    // Lines that were skipped.
+    int badLines() const { return badLines_; }
+
+private:
+    std::vector<ScriptStep> steps_;
+    size_t next_ = 0;
+    int badLines_ = 0;
+};
+
+}  // namespace desktop_host

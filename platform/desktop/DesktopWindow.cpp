@@ -1,0 +1,81 @@
+// Opens and closes the SDL2 window and renderer of the desktop host.
+#include "platform/desktop/DesktopWindow.h"
+
+#include "engine/base/log.h"
+#include "engine/render/sdl_screenshot.h"
+
+namespace desktop_host {
+
+namespace {
+constexpr const char* kLogTag = "desktop.Window";
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (gamePadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopWindow::open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::logDebug(kLogTag, "SDL video cannot start: %s", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    // A game without a pad still plays: pads are a bonus, so their failure is only logged.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        gamePadsStarted_ = true;
+    } else {
+        engine::logDebug(kLogTag, "Game pads are not available: %s", SDL_GetError());
+    }
+    // Smooth scaling of the atlas pictures when the window is not at the design size.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        engine::logDebug(kLogTag, "Window %dx%d cannot open: %s", width, height, SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) {
+        engine::logDebug(kLogTag, "No accelerated renderer (%s); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        engine::logDebug(kLogTag, "No renderer for the window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        int pixelWidth = 0, pixelHeight = 0;
+        pixelSize(pixelWidth, pixelHeight);
+        engine::logDebug(kLogTag, "Window %dx%d (%dx%d pixels), video driver %s, renderer %s", width, height,
+                         pixelWidth, pixelHeight, SDL_GetCurrentVideoDriver(), info.name);
+    }
+    return true;
+}
+
+void DesktopWindow::windowSize(int& width, int& height) const {
+    width = height = 0;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
+}
+
+void DesktopWindow::pixelSize(int& width, int& height) const {
+    width = height = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) windowSize(width, height);
+}
+
+bool DesktopWindow::saveScreenshot(const std::string& path) const {
+    if (renderer_ == nullptr) return false;
+    const bool saved = engine::saveRendererPng(renderer_, path);
+    if (saved) engine::logDebug(kLogTag, "Screenshot saved as %s", path.c_str());
+    return saved;
+}
+
+void DesktopWindow::present() {
+    if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace desktop_host

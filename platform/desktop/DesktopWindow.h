@@ -1,0 +1,42 @@
+// The desktop window: an SDL2 window with its renderer, its sizes in points and pixels, presenting and screenshots.
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+
+namespace desktop_host {
+
+class DesktopWindow {
+public:
+    DesktopWindow() = default;
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Starts SDL's video (and, when it can, its game-pad support) and opens a resizable window with
+    // an accelerated renderer, or the software renderer when no accelerated one opens (the offscreen
+    // video driver, a bare X server). False, after a log line, when no window or renderer opens.
+    bool open(const std::string& title, int width, int height);
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    Uint32 windowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
+    bool hasGamePads() const { return gamePadsStarted_; }
+
+    // The window in points (what mouse events use) and its drawable in pixels (what is drawn).
+    void windowSize(int& width, int& height) const;
+    void pixelSize(int& width, int& height) const;
+
+    // Saves what has been drawn since the last present (call it before present()).
+    bool saveScreenshot(const std::string& path) const;
+    void present();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    bool gamePadsStarted_ = false;
+};
+
+}  // namespace desktop_host
