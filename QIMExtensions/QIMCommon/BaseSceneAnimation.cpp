@@ -51,7 +51,8 @@ engine::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
         for (const auto& entry : qim::detail::numberedEntries(*frames, path, "frames", kLogTag)) {
             const std::string& frameName = entry.fields->textForKey("spriteframe");
             float units = entry.fields->valueForKey("delayUnits")->floatValue();
-            // A frame cannot last less than nothing (or a number that is none).
+            // A frame cannot last less than nothing (or a number that is none); the engine gives such a
+            // frame its one-unit default.
             if (!(units >= 0) || std::isinf(units)) units = 0;
             if (engine::SpriteFrame* frame = frameCache.findSpriteFrame(frameName))
                 animation->addSpriteFrame(frame, units);
