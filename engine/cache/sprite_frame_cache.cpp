@@ -1,6 +1,9 @@
 // The sprite-frame cache: reads texture-packer atlases of both key sets.
 #include "engine/cache/sprite_frame_cache.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/base/log.h"
 #include "engine/cache/texture_cache.h"
 #include "engine/io/file_utils.h"
@@ -74,16 +77,25 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
         return;
     }
     std::string image = textureName;
+    // The image is named relative to the atlas, so it is looked for beside the file the atlas was
+    // read from. That path is already resolved: made absolute, it is read as it stands instead of
+    // being looked up in the assets root a second time (which fails when the root is relative).
+    std::string atlasFile = plistPath;
+    if (!atlasFile.empty() && !FileUtils::isAbsolutePath(atlasFile)) {
+        std::error_code error;
+        std::filesystem::path absolute = std::filesystem::absolute(atlasFile, error);
+        if (!error) atlasFile = absolute.lexically_normal().string();
+    }
     if (image.empty()) {
         Dictionary* metadata = root->dictionaryForKey("metadata");
         if (metadata) image = metadata->textForKey("textureFileName");
         if (!image.empty()) {
             // Relative to the atlas: next to the file the atlas was read from.
-            image = FileUtils::directoryOf(plistPath) + image;
+            image = FileUtils::directoryOf(atlasFile) + image;
         } else {
-            image = plistPath.size() > 6 && plistPath.compare(plistPath.size() - 6, 6, ".plist") == 0
-                        ? plistPath.substr(0, plistPath.size() - 6) + ".png"
-                        : plistPath + ".png";
+            image = atlasFile.size() > 6 && atlasFile.compare(atlasFile.size() - 6, 6, ".plist") == 0
+                        ? atlasFile.substr(0, atlasFile.size() - 6) + ".png"
+                        : atlasFile + ".png";
         }
     }
     Texture* texture = TextureCache::shared().addImage(image);
