@@ -29,6 +29,10 @@ namespace {
 
 constexpr const char* kLogTag = "desktop.Run";
 constexpr const char* kWindowTitle = "Blackjack";
+// The game clock counts seconds since the epoch in a double, whose steps there are a fraction of a
+// microsecond: after N frames it reads N/60 s give or take a few microseconds. Steps and the
+// screenshot are due once their time is reached to within this much (far less than a frame).
+constexpr double kDueSlack = 1e-4;
 
 // Turns one scripted input step into the SDL event a player's hand would make, so it takes the
 // same way through the router as real input.
@@ -225,7 +229,7 @@ RunResult DesktopSession::run() {
     while (running_ && !director.isEnded()) {
         std::vector<std::string> screenshots;
         if (script_) {
-            for (const ScriptStep& step : script_->takeDue(director.clockSeconds() - clockAtStart_)) {
+            for (const ScriptStep& step : script_->takeDue(director.clockSeconds() - clockAtStart_ + kDueSlack)) {
                 if (step.kind == ScriptStep::Kind::Screenshot) {
                     screenshots.push_back(step.file);
                 } else if (step.kind == ScriptStep::Kind::Quit) {
@@ -244,7 +248,7 @@ RunResult DesktopSession::run() {
 
         for (const std::string& file : screenshots) window_.saveScreenshot(file);
         const double elapsed = director.clockSeconds() - clockAtStart_;
-        if (options_.screenshotAfterSeconds && elapsed + 1e-9 >= *options_.screenshotAfterSeconds) {
+        if (options_.screenshotAfterSeconds && elapsed + kDueSlack >= *options_.screenshotAfterSeconds) {
             result.screenshotSaved = window_.saveScreenshot(options_.screenshotFile);
             if (!result.screenshotSaved) result.exitCode = 1;
             quitAfterFrame = true;

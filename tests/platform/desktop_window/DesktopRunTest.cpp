@@ -1,0 +1,139 @@
+// Whole runs of the desktop host in an offscreen window: the table is drawn, and a key and a click through the window both place a bet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/desktop/DesktopLaunch.h"
+#include "platform/desktop/DesktopRun.h"
+
+namespace {
+
+// The picture as RGBA32, freed with the holder.
+struct Picture {
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    SDL_Color at(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const Uint8* p = row + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    }
+    // How many pixels of the rectangle differ between two pictures of one size.
+    size_t differingPixels(const Picture& other, int x0, int y0, int w, int h) const {
+        size_t count = 0;
+        for (int y = y0; y < y0 + h; ++y) {
+            for (int x = x0; x < x0 + w; ++x) {
+                const SDL_Color a = at(x, y), b = other.at(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++count;
+            }
+        }
+        return count;
+    }
+    SDL_Surface* surface = nullptr;
+};
+
+class DesktopRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!desktop_host::hasTableScene()) GTEST_SKIP() << "the table scene is not linked into this build yet";
+        // ctest sets both; a hand-run test binary gets the same headless window and silent sound.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("desktop_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        options_.assetsFolder = BJ_SOURCE_DIR "/assets";
+        options_.clockStart = 1609459200.0;  // the shuffle and every timer replay exactly
+    }
+    void TearDown() override {
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+    desktop_host::DesktopOptions options_;
+};
+
+TEST_F(DesktopRun, aRunOfSomeFramesDrawsTheTableInTheWindow) {
+    options_.screenshotAfterSeconds = 0.5;
+    options_.screenshotFile = file("table.png");
+    const auto result = desktop_host::runDesktopGame(options_);
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_TRUE(result.screenshotSaved);
+    EXPECT_EQ(result.frames, 30);  // 0.5 s of 1/60 s frames on the virtual clock
+
+    Picture picture(file("table.png"));
+    ASSERT_NE(picture.surface, nullptr) << IMG_GetError();
+    ASSERT_EQ(picture.surface->w, 1280);
+    ASSERT_EQ(picture.surface->h, 720);
+    // Not an empty or one-colour window: the felt, the chips, the labels give many colours…
+    std::set<Uint32> colours;
+    for (int y = 0; y < 720; y += 4) {
+        for (int x = 0; x < 1280; x += 4) {
+            const SDL_Color c = picture.at(x, y);
+            colours.insert(Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b);
+        }
+    }
+    EXPECT_GT(colours.size(), 200u);
+    // …the middle of the table is green cloth…
+    const SDL_Color felt = picture.at(640, 450);
+    EXPECT_GT(felt.g, felt.r + 30);
+    EXPECT_GT(felt.g, felt.b + 30);
+    // …and the design area fills the 16:9 window, so there are no black bars at the edges.
+    const SDL_Color corner = picture.at(640, 2);
+    EXPECT_GT(int(corner.r) + corner.g + corner.b, 30);
+}
+
+TEST_F(DesktopRun, theFrameLimitEndsTheRun) {
+    options_.frameLimit = 5;
+    const auto result = desktop_host::runDesktopGame(options_);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_EQ(result.frames, 5);
+    EXPECT_FALSE(result.screenshotSaved);
+}
+
+TEST_F(DesktopRun, enterOnTheFocusedChipAndAClickOnAnotherBothRaiseTheBet) {
+    // The table opens with the focus on the first chip (10). Enter presses it; then a click on the
+    // 20 chip. The bet amount in the info panel reads 0, then 10, then 30.
+    const std::string script = file("bet.txt");
+    {
+        std::ofstream out(script);
+        out << "at 0.5 screenshot " << file("bet0.png") << "\n"
+            << "at 0.6 key Return\n"
+            << "at 1.2 screenshot " << file("bet10.png") << "\n"
+            << "at 1.3 click 951 630\n"
+            << "at 2.0 screenshot " << file("bet30.png") << "\n"
+            << "at 2.1 quit\n";
+    }
+    options_.scriptFile = script;
+    const auto result = desktop_host::runDesktopGame(options_);
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+
+    Picture bet0(file("bet0.png")), bet10(file("bet10.png")), bet30(file("bet30.png"));
+    ASSERT_NE(bet0.surface, nullptr);
+    ASSERT_NE(bet10.surface, nullptr);
+    ASSERT_NE(bet30.surface, nullptr);
+    // The bet amount beside "BET" in the info panel.
+    const int x = 140, y = 143, w = 120, h = 34;
+    EXPECT_GT(bet0.differingPixels(bet10, x, y, w, h), 20u) << "Enter did not press the focused chip";
+    EXPECT_GT(bet10.differingPixels(bet30, x, y, w, h), 20u) << "the click on the 20 chip did not bet";
+    // The credits beside "CREDITS" went down as well.
+    EXPECT_GT(bet0.differingPixels(bet30, 140, 106, 120, 34), 20u);
+}
+
+}  // namespace
