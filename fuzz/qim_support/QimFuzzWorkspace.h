@@ -1,0 +1,87 @@
+// The framework fuzz targets' workspace: one quiet headless engine on the test fixtures and a scratch folder for the input file.
+#pragma once
+
+#include <android/log.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/base/autorelease_pool.h"
+#include "engine/base/log.h"
+#include "engine/cache/animation_cache.h"
+#include "engine/director/message_box.h"
+#include "engine/io/file_utils.h"
+#include "engine/testing/headless_engine.h"
+
+namespace qimfuzz {
+
+inline const std::string kFixtures = BJ_SOURCE_DIR "/tests/qim/fixtures";
+
+class Workspace {
+public:
+    Workspace() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bj-qimfuzz-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        scratch_ = std::string(made ? made : pattern.c_str()) + "/";
+        static std::string removeAtExit;
+        removeAtExit = scratch_;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(removeAtExit, ignored);
+        });
+        // Every rejected document logs a line and shows a message; at fuzzing speed that is noise,
+        // and the engine's own capture would keep every line.
+        __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // The scratch folder, ending in "/"; removed at exit.
+    const std::string& scratch() const { return scratch_; }
+
+    // Writes bytes to a file under the scratch folder (creating folders) and returns its full path.
+    std::string write(const std::string& relative, const uint8_t* data, size_t size) const {
+        std::filesystem::path full = scratch_ + relative;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream out(full, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        return full.string();
+    }
+    std::string write(const std::string& relative, const std::string& text) const {
+        return write(relative, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+
+    // Makes a fixture folder visible under the scratch folder by the same name.
+    void linkFixture(const std::string& folder) const {
+        std::error_code ignored;
+        std::filesystem::create_directory_symlink(kFixtures + "/" + folder, scratch_ + folder, ignored);
+    }
+
+    // What one input leaves behind and the next must not see: pending objects, shown messages,
+    // animations built under the input's names.
+    void endInput() {
+        engine::AutoreleasePool::current().drain();
+        engine::clearShownMessageBoxes();
+        engine::AnimationCache::shared().removeAll();
+        engine_.log().clear();
+    }
+
+    engine::testing::HeadlessEngine& engine() { return engine_; }
+
+private:
+    std::string scratch_;
+    engine::testing::HeadlessEngine engine_{kFixtures};
+};
+
+// One workspace per fuzz program, made on first use, never destroyed (the engine's singletons
+// outlive it at exit otherwise).
+inline Workspace& workspace() {
+    static Workspace* instance = new Workspace();
+    return *instance;
+}
+
+}  // namespace qimfuzz
