@@ -164,6 +164,15 @@ bool SaxParser::parse(const char* data, size_t length, const std::string& source
     state.delegate = delegate_;
     state.context = context_;
 
+    // Some libxml2 failures (input encoding conversion) bypass the parser's handlers and print
+    // straight to stderr; they are silenced for this parse, and our one log line reports them.
+    struct QuietGenericErrors {
+        xmlGenericErrorFunc previous = xmlGenericError;
+        void* previousContext = xmlGenericErrorContext;
+        QuietGenericErrors() { xmlSetGenericErrorFunc(nullptr, ignoreGenericError); }
+        ~QuietGenericErrors() { xmlSetGenericErrorFunc(previousContext, previous); }
+    } quiet;
+
     xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, sourceName.c_str());
     if (!parser) {
         lastError_ = "cannot create an XML parser";

@@ -137,6 +137,9 @@ TEST_F(SaxParserTest, BadInputIsLoggedWithTheFileNameAndKeepsWhatCameBeforeTheFa
          "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">"
          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><l>&c;</l>",
          false, "entity declarations are refused", {}},
+        {"bytes that are not in the declared encoding", "badenc.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-16\"?><c>\xff\xff\xff</c>", false, "badenc.xml", {}},
+        {"an unknown encoding", "nope.xml", "<?xml version=\"1.0\" encoding=\"NOPE-9\"?><c/>", false, "nope.xml", {}},
         {"over the size bound", "huge.xml", "<c>" + std::string(kMaxXmlBytes, ' ') + "</c>", false, "huge.xml", {}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,61 @@
+// Fuzz target: any bytes through the SAX parser, checking that the delegate only ever sees well-formed calls.
+#include <android/log.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/io/sax_parser.h"
+
+namespace {
+
+// Aborts on anything a reader of the delegate calls could trip over: a null name, an attribute
+// list without its end, an end element that does not close the open one, text of negative length.
+class CheckingDelegate : public engine::SaxDelegate {
+public:
+    std::vector<std::string> open;
+    size_t bytesSeen = 0;
+
+    void startElement(void* context, const char* name, const char** attributes) override {
+        if (context != this || !name || !attributes) std::abort();
+        for (int i = 0; attributes[i]; i += 2) {
+            if (!attributes[i + 1]) std::abort();  // every name has a value
+            bytesSeen += std::strlen(attributes[i]) + std::strlen(attributes[i + 1]);
+            if (i > 100000) std::abort();
+        }
+        open.emplace_back(name);
+    }
+    void endElement(void* context, const char* name) override {
+        if (context != this || !name || open.empty() || open.back() != name) std::abort();
+        open.pop_back();
+    }
+    void textHandler(void* context, const char* text, int length) override {
+        if (context != this || !text || length <= 0) std::abort();
+        for (int i = 0; i < length; ++i) bytesSeen += static_cast<unsigned char>(text[i]) != 0;
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::initLogging();
+    __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CheckingDelegate delegate;
+    engine::SaxParser parser;
+    parser.init("UTF-8");
+    parser.setDelegator(&delegate);
+    parser.setContext(&delegate);
+    bool ok = parser.parse(reinterpret_cast<const char*>(data), size, "fuzz.xml");
+    // A document reported well formed closed every element it opened, and said nothing was wrong.
+    if (ok && (!delegate.open.empty() || !parser.lastError().empty())) std::abort();
+    if (!ok && parser.lastError().empty()) std::abort();
+    return 0;
+}
