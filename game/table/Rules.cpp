@@ -165,6 +165,15 @@ void Rules::deal() {
     mSplit = false;
     mRoundSettled = false;
 
+    // Every round starts from a full shoe, so this never happens in play. Should the shoe ever be
+    // short, the table is empty now and the shoe can be refilled safely; a deal without its four
+    // cards would leave no card to land and the round could never go on.
+    if (mDeck->GetCount() < 4) {
+        engine::logDebug(kLogTag, "deal: only %d cards in the shoe; all 52 go back in and are reshuffled",
+                         mDeck->GetCount());
+        mDeck->RestartDeck();
+    }
+
     struct Deal {
         Player* hand;
         bool faceDown;

@@ -1,0 +1,179 @@
+// The cards and the shoe: the 52 cards, dealing order, the shuffle's seed, the card faces and the shoe stacking tests rely on.
+#include <set>
+
+#include "TableFixture.h"
+#include "engine/cache/sprite_frame_cache.h"
+#include "engine/director/director.h"
+
+namespace {
+std::vector<Card*> order(const Deck& deck) { return std::vector<Card*>(deck.mCards, deck.mCards + kDeckSize); }
+}  // namespace
+
+using CardsAndShoe = TableTest;
+
+TEST_F(CardsAndShoe, a_new_shoe_holds_the_52_cards_once_each_and_deals_from_the_top_of_the_array) {
+    Deck deck;
+    deck.init();
+    EXPECT_EQ(deck.GetCount(), 52);
+    std::set<std::pair<int, int>> seen;
+    for (Card* card : deck.mCards) seen.insert({card->mRank, card->mSuit});
+    EXPECT_EQ(seen.size(), 52u);
+
+    const std::vector<Card*> before = order(deck);
+    for (int i = 51; i >= 0; --i) EXPECT_EQ(deck.PopCard(), before[i]);
+    EXPECT_EQ(deck.PopCard(), nullptr);
+    EXPECT_EQ(deck.GetCount(), 0);
+    EXPECT_TRUE(deck.Empty());
+
+    deck.RestartDeck();
+    EXPECT_EQ(deck.GetCount(), 52);
+    std::set<Card*> again;
+    while (Card* card = deck.PopCard()) again.insert(card);
+    EXPECT_EQ(again.size(), 52u);
+}
+
+TEST_F(CardsAndShoe, the_card_size_is_the_face_frames_and_every_spacing_follows_it) {
+    engine::SpriteFrame* face = engine::SpriteFrameCache::shared().spriteFrameByName("k2vcard");
+    ASSERT_NE(face, nullptr);
+    Deck deck;
+    deck.init();
+    EXPECT_EQ(Deck::mCardWidth, static_cast<int>(deck.mCards[51]->getContentSize().width));
+    EXPECT_GT(Deck::mCardWidth, 0);
+    EXPECT_GT(Deck::mCardHeight, Deck::mCardWidth);
+}
+
+namespace {
+std::vector<std::pair<int, int>> cardsOf(const Deck& deck) {
+    std::vector<std::pair<int, int>> v;
+    for (const Card* c : deck.mCards) v.push_back({c->mRank, c->mSuit});
+    return v;
+}
+}  // namespace
+
+TEST_F(CardsAndShoe, shuffles_in_the_same_second_apply_the_same_permutation_and_the_next_second_another) {
+    Deck a, b;
+    a.init();
+    b.init();  // the same fresh order and the same second: the same shuffled order
+    const auto freshInFirstSecond = cardsOf(a);
+    EXPECT_EQ(freshInFirstSecond, cardsOf(b));
+    a.Shuffle();
+    b.Shuffle();  // the same permutation again, applied to equal orders
+    EXPECT_EQ(cardsOf(a), cardsOf(b));
+    EXPECT_NE(cardsOf(a), freshInFirstSecond);  // it acts on the order the array has now
+
+    // A little over a second: sixty frames of 1/60 s add up to just under one on a clock this far
+    // from its epoch.
+    table.runFor(1.05);
+    Deck c;
+    c.init();
+    EXPECT_NE(cardsOf(c), freshInFirstSecond);
+}
+
+// Not on the fixture: one table at a time, and each of these builds its own.
+TEST(CardsAndShoeClock, the_same_clock_start_deals_the_same_cards) {
+    auto dealtAt = [](double clockStart) {
+        HeadlessTable::Options options;
+        options.clockStart = clockStart;
+        HeadlessTable t(options);
+        std::vector<std::string> names;
+        for (int i = 0; i < 52; ++i) names.push_back(CardName(*t.rules().mDeck->mCards[i]));
+        return names;
+    };
+    const auto first = dealtAt(1700000000);
+    EXPECT_EQ(first, dealtAt(1700000000));
+    EXPECT_NE(first, dealtAt(1700000001));
+}
+
+TEST_F(CardsAndShoe, rank_index_frames_are_red_for_diamonds_and_hearts_and_black_for_clubs_and_spades) {
+    struct Case {
+        int rank, suit;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {1, 3, "k2vreda"},    {10, 2, "k2vblack10"}, {12, 1, "k2vredq"}, {13, 0, "k2vblackk"},
+        {11, 3, "k2vredj"},   {2, 0, "k2vblack2"},   {0, 0, ""},         {14, 1, ""},
+        {5, 4, ""},           {5, -1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Card::RankIndexFrameName(c.rank, c.suit), c.frame) << c.rank << "/" << c.suit;
+        if (*c.frame) {
+            EXPECT_NE(engine::SpriteFrameCache::shared().spriteFrameByName(c.frame), nullptr) << c.frame;
+        }
+    }
+    EXPECT_EQ(Card::BigSuitFrameName(1), "k2vdiamond_big");
+    EXPECT_EQ(Card::SmallSuitFrameName(2), "k2vspade");
+    EXPECT_EQ(Card::BigSuitFrameName(7), "");
+}
+
+TEST_F(CardsAndShoe, a_face_has_its_three_decorations_at_the_card_position_points_and_hiding_takes_them_off) {
+    Card* card = rules().mDeck->mCards[0];
+    card->UnHide();
+    ASSERT_EQ(card->getChildren().size(), 3u);
+    EXPECT_FALSE(card->mIsHidden);
+    // The points of Layouts/card_position.xml, read once by the table.
+    EXPECT_EQ(card->getChildren()[0]->getPosition(), rules().mBigIconPos);
+    EXPECT_EQ(card->getChildren()[1]->getPosition(), rules().mSmallIconPos);
+    EXPECT_EQ(card->getChildren()[2]->getPosition(), rules().mNumberPos);
+    EXPECT_NE(rules().mBigIconPos, engine::Point());
+
+    card->Front();  // in flight: the back, decorations kept but unseen
+    EXPECT_EQ(card->getChildren().size(), 3u);
+    for (engine::Node* child : card->getChildren()) EXPECT_FALSE(child->isVisible());
+    card->Back();
+    for (engine::Node* child : card->getChildren()) EXPECT_TRUE(child->isVisible());
+
+    card->Hide();
+    EXPECT_TRUE(card->mIsHidden);
+    EXPECT_TRUE(card->getChildren().empty());
+}
+
+TEST_F(CardsAndShoe, turning_an_ace_face_up_counts_it_1_again_while_hiding_keeps_its_value) {
+    Card* ace = nullptr;
+    for (Card* card : rules().mDeck->mCards) {
+        if (card->mRank == 1) ace = card;
+    }
+    ASSERT_NE(ace, nullptr);
+    ace->mValue = 11;
+    ace->Hide();
+    EXPECT_EQ(ace->mValue, 11);
+    ace->UnHide();
+    EXPECT_EQ(ace->mValue, 1);
+}
+
+TEST_F(CardsAndShoe, stacking_puts_the_named_cards_next_and_refuses_unknown_or_repeated_cards) {
+    Deck& deck = *rules().mDeck;
+    ASSERT_TRUE(table.stackShoe({"AS", "10H", "QD"}));
+    EXPECT_EQ(CardName(*deck.PopCard()), "AS");
+    EXPECT_EQ(CardName(*deck.PopCard()), "10H");
+    EXPECT_EQ(CardName(*deck.PopCard()), "QD");
+    EXPECT_EQ(deck.GetCount(), 49);
+
+    EXPECT_FALSE(table.stackShoe({"AS"}));        // already dealt
+    EXPECT_FALSE(table.stackShoe({"7C", "7C"}));  // named twice
+    EXPECT_FALSE(table.stackShoe({"1S"}));        // not a card
+    EXPECT_FALSE(table.stackShoe({"7X"}));
+    EXPECT_EQ(deck.GetCount(), 49);
+}
+
+TEST_F(CardsAndShoe, card_names_read_back_as_they_are_written) {
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            auto parsed = ParseCardName(CardName(rank, suit));
+            ASSERT_TRUE(parsed);
+            EXPECT_EQ(parsed->first, rank);
+            EXPECT_EQ(parsed->second, suit);
+        }
+    }
+}
+
+TEST_F(CardsAndShoe, a_card_pushed_back_returns_to_the_top_and_only_the_shoes_own_dealt_cards_are_taken) {
+    Deck& deck = *rules().mDeck;
+    Card* top = deck.PopCard();
+    deck.PushCard(top);
+    EXPECT_EQ(deck.GetCount(), 52);
+    deck.PushCard(top);  // full: ignored
+    EXPECT_EQ(deck.GetCount(), 52);
+    EXPECT_EQ(deck.PopCard(), top);
+    deck.PushCard(nullptr);
+    EXPECT_EQ(deck.GetCount(), 51);
+}
