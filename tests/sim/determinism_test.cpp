@@ -1,0 +1,52 @@
+// Determinism is pinned: a fixed seed and round count give a transcript with a known hash. A change of the hash is a change of the game, and its commit says so.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "tests/sim/SimRun.h"
+
+namespace {
+
+uint64_t Fnv1a64(const std::vector<std::string>& lines) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const std::string& line : lines) {
+        for (unsigned char c : line + "\n") {
+            hash ^= c;
+            hash *= 0x100000001b3ull;
+        }
+    }
+    return hash;
+}
+
+std::string Hex(uint64_t v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%016" PRIx64, v);
+    return buffer;
+}
+
+// 200 rounds of each strategy at bet 100 from the default clock start (2021-01-01 00:00:00).
+// Update these only for an intended change of the game (shuffle, dealing, timings, rules,
+// strategies), and say so in the commit.
+constexpr const char* kBasicHash = "bbbe9e8555f2738a";
+constexpr const char* kRandomHash = "3df051faa2cba21e";
+
+TEST(Determinism, TheTranscriptOfAFixedSeedHashesToItsPinnedValue) {
+    const auto basic = simtest::RunToTranscript(sim::StrategyKind::Basic, 200, sim::kDefaultSeed, 100, "pin_basic.jsonl");
+    const auto random = simtest::RunToTranscript(sim::StrategyKind::Random, 200, sim::kDefaultSeed, 100, "pin_random.jsonl");
+    ASSERT_EQ(basic.lines.size(), 200u) << basic.result.error;
+    ASSERT_EQ(random.lines.size(), 200u) << random.result.error;
+    EXPECT_EQ(Hex(Fnv1a64(basic.lines)), kBasicHash) << "first line: " << basic.lines.front();
+    EXPECT_EQ(Hex(Fnv1a64(random.lines)), kRandomHash) << "first line: " << random.lines.front();
+}
+
+TEST(Determinism, AnotherClockStartDealsOtherCardsAndTheSameStartTheSameAgain) {
+    const auto a = simtest::RunToTranscript(sim::StrategyKind::Basic, 30, 1700000000, 50, "seed_a.jsonl");
+    const auto again = simtest::RunToTranscript(sim::StrategyKind::Basic, 30, 1700000000, 50, "seed_a2.jsonl");
+    const auto other = simtest::RunToTranscript(sim::StrategyKind::Basic, 30, 1700000100, 50, "seed_b.jsonl");
+    ASSERT_EQ(a.lines.size(), 30u) << a.result.error;
+    EXPECT_EQ(a.lines, again.lines);
+    EXPECT_NE(a.lines, other.lines);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The command line: every option read, every mistake refused with a message naming the option, and the program's exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tools/blackjack-sim/SimOptions.h"
+
+namespace {
+
+using sim::ParsedOptions;
+
+TEST(SimOptions, ReadsEveryOption) {
+    const ParsedOptions p = sim::ParseOptions({"--rounds", "25", "--seed", "1234", "--strategy", "random", "--bet", "120",
+                                               "--transcript", "t.jsonl", "--assets", "/a", "--resource", "Resource1024x768"},
+                                              "/default");
+    ASSERT_EQ(p.status, ParsedOptions::Status::Run) << p.error;
+    EXPECT_EQ(p.options.rounds, 25);
+    EXPECT_EQ(p.options.seed, 1234);
+    EXPECT_EQ(p.options.strategy, sim::StrategyKind::Random);
+    EXPECT_EQ(p.options.bet, 120);
+    EXPECT_EQ(p.options.transcriptPath, "t.jsonl");
+    EXPECT_EQ(p.options.assetsRoot, "/a");
+    EXPECT_EQ(p.options.resourceFolder, "Resource1024x768");
+
+    const ParsedOptions defaults = sim::ParseOptions({}, "/default");
+    EXPECT_EQ(defaults.options.assetsRoot, "/default");
+    EXPECT_EQ(defaults.options.strategy, sim::StrategyKind::Basic);
+    EXPECT_EQ(defaults.options.seed, sim::kDefaultSeed);
+    EXPECT_EQ(sim::ParseOptions({"--help"}, "").status, ParsedOptions::Status::Help);
+}
+
+TEST(SimOptions, RefusesEachMistakeWithAMessageNamingTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {{"--rounds"}, "--rounds: a value is missing"},
+        {{"--rounds", "0"}, "--rounds"},
+        {{"--rounds", "-5"}, "--rounds"},
+        {{"--rounds", "12x"}, "--rounds"},
+        {{"--rounds", " 12"}, "--rounds"},
+        {{"--rounds", "100000001"}, "--rounds"},
+        {{"--rounds", "99999999999999999999"}, "--rounds"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "2000000001"}, "--seed"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--strategy", "optimal"}, "--strategy: 'optimal' is not one of basic, random"},
+        {{"--bet", "25"}, "--bet: '25' is not a multiple of 10"},
+        {{"--bet", "0"}, "--bet"},
+        {{"--bet", "510"}, "--bet"},
+        {{"--transcript", ""}, "--transcript"},
+        {{"--resource", "../etc"}, "--resource"},
+        {{"--resource", ".."}, "--resource"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"10"}, "unknown option '10'"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions p = sim::ParseOptions(c.args, "");
+        EXPECT_EQ(p.status, ParsedOptions::Status::Error) << c.named;
+        EXPECT_NE(p.error.find(c.named), std::string::npos) << "message: " << p.error;
+    }
+}
+
+// Runs the program itself; returns its exit code and fills what it printed.
+int RunProgram(const std::string& args, std::string& out, std::string& err) {
+    const std::string dir = BJ_BINARY_DIR;
+    const std::string outPath = dir + "/sim_options_test.out", errPath = dir + "/sim_options_test.err";
+    const std::string command = dir + "/tools/blackjack-sim/blackjack-sim " + args + " >" + outPath + " 2>" + errPath;
+    const int status = std::system(command.c_str());
+    auto slurp = [](const std::string& path) {
+        std::ifstream f(path);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    };
+    out = slurp(outPath);
+    err = slurp(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(BlackjackSimProgram, AMistakeExitsWithCode2AndSaysWhatWasWrong) {
+    std::string out, err;
+    EXPECT_EQ(RunProgram("--bet 25", out, err), 2);
+    EXPECT_NE(err.find("blackjack-sim: --bet: '25' is not a multiple of 10"), std::string::npos) << err;
+    EXPECT_NE(err.find("usage:"), std::string::npos);
+    EXPECT_EQ(out, "");
+}
+
+TEST(BlackjackSimProgram, HelpExitsWith0) {
+    std::string out, err;
+    EXPECT_EQ(RunProgram("--help", out, err), 0);
+    EXPECT_NE(out.find("--strategy"), std::string::npos);
+}
+
+TEST(BlackjackSimProgram, ATranscriptThatCannotBeCreatedExitsWithCode1NamingTheFile) {
+    std::string out, err;
+    EXPECT_EQ(RunProgram("--rounds 3 --transcript /nonexistent-folder/t.jsonl", out, err), 1);
+    EXPECT_NE(err.find("/nonexistent-folder/t.jsonl"), std::string::npos) << err;
+}
+
+TEST(BlackjackSimProgram, MissingAssetsExitWithCode1) {
+    std::string out, err;
+    EXPECT_EQ(RunProgram("--rounds 3 --assets /nonexistent-folder", out, err), 1);
+    EXPECT_NE(err.find("could not be built"), std::string::npos) << err;
+}
+
+TEST(BlackjackSimProgram, PlaysTheRoundsAndPrintsTheSummary) {
+    const std::string transcript = std::string(BJ_BINARY_DIR) + "/sim_options_test.jsonl";
+    std::string out, err;
+    ASSERT_EQ(RunProgram("--rounds 5 --bet 20 --transcript " + transcript, out, err), 0) << err;
+    EXPECT_NE(out.find("rounds: 5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("return per unit staked:"), std::string::npos) << out;
+    std::ifstream f(transcript);
+    int lines = 0;
+    for (std::string line; std::getline(f, line);) {
+        ++lines;
+        EXPECT_NE(line.find("\"bet\":20,"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 5);
+    std::remove(transcript.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The player at the table: waits for a press to be offered, decides with its strategy, presses, and writes down what the table showed.
+#include "tools/blackjack-sim/PlayerDriver.h"
+
+#include "game/table/Card.h"
+#include "game/table/GameWorldScene.h"
+#include "game/table/Player.h"
+#include "game/table/Rules.h"
+#include "game/testing/HeadlessTable.h"
+
+namespace sim {
+namespace {
+
+constexpr int kChips[] = {10, 20, 50, 100};  // ascending
+// No round needs this long; past it the table has stopped offering presses.
+constexpr long kStuckFrames = 120 * 60;
+
+std::string ChipSelector(int value) { return "btnchip" + std::to_string(value); }
+
+// Copies a hand's cards when they changed since the last frame (no allocation otherwise).
+void Follow(const Player* hand, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
+    static const std::vector<Card*> kNone;
+    const std::vector<Card*>& cards = hand ? hand->mHand : kNone;
+    if (cards == seen) return;
+    seen = cards;
+    out.clear();
+    for (const Card* card : cards) out.push_back(SeenCard{card->mRank, card->mSuit});
+}
+
+// The face-up cards of the dealer: the hole card only once it is turned.
+int UpCardRank(const Player& dealer) {
+    return dealer.mHand.size() >= 2 ? dealer.mHand[1]->mRank : 0;
+}
+
+}  // namespace
+
+PlayerDriver::PlayerDriver(HeadlessTable& table, Strategy& strategy, int targetBet)
+    : table_(table), strategy_(strategy), targetBet_(targetBet) {
+    insuranceText_ = HeadlessTable::TextOf("insurancecondition");
+    splitText_ = HeadlessTable::TextOf("splitcondition");
+    doubleText_ = HeadlessTable::TextOf("doublecondition");
+    refilledText_ = HeadlessTable::TextOf("refilled");
+}
+
+void PlayerDriver::tick() {
+    table_.tick();
+    observe();
+}
+
+void PlayerDriver::observe() {
+    const Rules& rules = table_.rules();
+    Follow(rules.mPlayer.get(), seenPlayer_, last_.player);
+    Follow(rules.mSplitHand.get(), seenSecond_, last_.second);
+    Follow(rules.mDealer.get(), seenDealer_, last_.dealer);
+    last_.shownPlayer = rules.mPlayer ? rules.mPlayer->ShownResultName() : nullptr;
+    last_.shownSecond = rules.mSplitHand ? rules.mSplitHand->ShownResultName() : nullptr;
+    last_.shownDealer = rules.mDealer ? rules.mDealer->ShownResultName() : nullptr;
+    last_.totalPlayer = table_.playerTotal();
+    last_.totalSecond = table_.splitTotal();
+    last_.totalDealer = table_.dealerTotal();
+    last_.win = table_.win();
+    last_.credits = table_.credits();
+    last_.bet = table_.bet();
+}
+
+bool PlayerDriver::roundCleared() const { return table_.rules().mPlayer->mHand.empty(); }
+
+Offer PlayerDriver::offerShown() const {
+    const std::string message = table_.message();
+    if (message == insuranceText_) return Offer::Insurance;
+    if (message == splitText_) return Offer::Split;
+    if (message == doubleText_) return Offer::Double;
+    return Offer::None;
+}
+
+Situation PlayerDriver::situation(const std::vector<SeenCard>& hand, bool splitHand) const {
+    Situation s;
+    s.hand = &hand;
+    s.dealerUpRank = UpCardRank(*table_.rules().mDealer);
+    s.credits = table_.credits();
+    s.bet = table_.bet();
+    s.splitHand = splitHand;
+    return s;
+}
+
+bool PlayerDriver::pressChip(int value) {
+    const int before = table_.bet();
+    if (!table_.press(ChipSelector(value))) return false;
+    return table_.bet() == before + value;
+}
+
+bool PlayerDriver::waitUntilBettingOpens(std::string& error) {
+    for (long frame = 0; frame < kStuckFrames; ++frame) {
+        if (table_.buttonState() == kBtnTxtBetting && roundCleared() && table_.canPress(ChipSelector(10))) return true;
+        tick();
+    }
+    error = "the chips were not offered for betting";
+    return false;
+}
+
+bool PlayerDriver::placeBet(std::string& error) {
+    // Bet the stake, or what the credits allow when they are short, one chip per frame.
+    int remaining = std::min(targetBet_, table_.credits() / 10 * 10);
+    while (remaining > 0) {
+        int chip = 0;
+        for (int value : kChips) {
+            if (value <= remaining) chip = value;
+        }
+        if (!pressChip(chip)) {
+            error = "the " + std::to_string(chip) + " chip was not accepted while betting";
+            return false;
+        }
+        remaining -= chip;
+        tick();
+    }
+    for (long frame = 0; frame < kStuckFrames; ++frame) {
+        if (table_.buttonState() == kBtnTxtBetting && table_.canPress("btndeal")) return true;
+        tick();
+    }
+    error = "Deal was not offered after the bet was placed";
+    return false;
+}
+
+bool PlayerDriver::playRound(long number, RoundRecord& round, std::string& error) {
+    round = RoundRecord();
+    round.round = number;
+    if (!waitUntilBettingOpens(error)) return false;
+    round.creditsStart = table_.credits();
+    if (!placeBet(error)) return false;
+    round.bet = table_.bet();
+    table_.press("btndeal");
+    observe();
+
+    bool answered = false;     // the round's one offer has been answered
+    bool doubling = false;     // Yes to a double: chips are being added
+    bool doubleTaken = false;  // the doubled card was asked for; the table finishes the hand
+    int doubleBase = 0;
+    bool mainDone = false;     // after a split: the main hand has stood, busted or reached 21
+    int mainHits = 0;
+    bool handsDone = false;    // the player has nothing left to decide
+
+    for (long frame = 0; frame < kStuckFrames; ++frame) {
+        table_.tick();
+        if (roundCleared()) {
+            finish(round);  // from the frame before the restart
+            return true;
+        }
+        observe();
+        if (handsDone || doubleTaken) continue;
+        const int state = table_.buttonState();
+
+        if (doubling) {
+            DoubleSituation d;
+            d.baseBet = doubleBase;
+            d.added = table_.bet() - doubleBase;
+            d.credits = table_.credits();
+            for (int value : kChips) {
+                if (value <= d.credits && d.added + value <= doubleBase && table_.canPress(ChipSelector(value)))
+                    d.legalChips.push_back(value);
+            }
+            const bool hitShown = d.added > 0 && table_.canPress("btnbet");
+            if (d.legalChips.empty() && !hitShown) continue;  // the panel is still coming in
+            const int chip = strategy_.doubleChip(d);
+            if (chip > 0) {
+                if (!pressChip(chip)) {
+                    error = "the " + std::to_string(chip) + " chip was not accepted for the double";
+                    return false;
+                }
+            } else if (hitShown) {
+                round.doubleAdd = table_.bet() - doubleBase;
+                table_.press("btnbet");
+                round.moves.push_back(Move::Hit);
+                doubling = false;
+                doubleTaken = true;
+            }
+            continue;
+        }
+
+        if (!table_.canPress("btndeal") || !table_.canPress("btnbet")) continue;
+
+        if (state == kBtnTxtQuestion && !answered) {
+            const Offer offer = offerShown();
+            if (offer == Offer::None) continue;  // the question's text is not up yet
+            round.offer = offer;
+            const bool yes = strategy_.acceptOffer(offer, situation(last_.player, false));
+            round.answer = yes ? Answer::Yes : Answer::No;
+            answered = true;
+            if (offer == Offer::Insurance && yes) round.insuranceStake = table_.bet() / 2;
+            if (offer == Offer::Double && yes) {
+                doubling = true;
+                doubleBase = table_.bet();
+            }
+            table_.press(yes ? "btndeal" : "btnbet");
+            continue;
+        }
+
+        if (state == kBtnTxtPlaying) {
+            const bool split = !last_.second.empty();
+            if (split && !mainDone && mainHits > 0 && CountHand(last_.player).best() >= 21) mainDone = true;
+            const bool onSecond = split && mainDone;
+            const std::vector<SeenCard>& hand = onSecond ? last_.second : last_.player;
+            const bool hit = strategy_.hit(situation(hand, split));
+            table_.press(hit ? "btnbet" : "btndeal");
+            round.moves.push_back(hit ? Move::Hit : Move::Stand);
+            if (hit) {
+                if (split && !onSecond) ++mainHits;
+            } else if (split && !onSecond) {
+                mainDone = true;
+            } else {
+                handsDone = true;
+            }
+        }
+    }
+    error = "the round did not come to its restart";
+    return false;
+}
+
+void PlayerDriver::finish(RoundRecord& round) {
+    // last_ still holds the frame before the restart, that is the settled table.
+    round.player = last_.player;
+    round.second = last_.second;
+    round.dealer = last_.dealer;
+    round.shownPlayer = last_.shownPlayer ? last_.shownPlayer : "";
+    round.shownSecond = last_.shownSecond ? last_.shownSecond : "";
+    round.shownDealer = last_.shownDealer ? last_.shownDealer : "";
+    round.totalPlayer = last_.totalPlayer;
+    round.totalSecond = last_.totalSecond;
+    round.totalDealer = last_.totalDealer;
+    round.win = last_.win;
+    round.creditsAtSettlement = last_.credits;
+    round.betAtSettlement = last_.bet;
+    round.creditsEnd = table_.credits();
+    round.refilled = !refilledText_.empty() && table_.message() == refilledText_;
+    observe();
+}
+
+}  // namespace sim

@@ -1,0 +1,58 @@
+// Plays one round on the real table as a player would: chips, Deal, Yes/No, Hit/Stand, pressed only when shown and enabled, with frames of 1/60 s in between.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/blackjack-sim/RoundRecord.h"
+#include "tools/blackjack-sim/Strategy.h"
+
+class Card;
+class HeadlessTable;
+class Player;
+
+namespace sim {
+
+// The driver looks at the table the way the player does: the amount and score labels, the
+// messages, which buttons are shown and what they say, the face-up cards, and the result boxes.
+// It never calls the round controller; every press is a touch on a real button, and the round's
+// own timings decide when the next press is possible.
+class PlayerDriver {
+public:
+    PlayerDriver(HeadlessTable& table, Strategy& strategy, int targetBet);
+
+    // From the betting of one round to the betting of the next. False, with a message saying what
+    // the table was waiting for, when the table stops offering a press for too long.
+    bool playRound(long number, RoundRecord& round, std::string& error);
+
+private:
+    // What the table showed in the last frame; the restart clears the table, so the settled
+    // round is read from the frame before it.
+    struct Snapshot {
+        std::vector<SeenCard> player, second, dealer;
+        const char* shownPlayer = nullptr;
+        const char* shownSecond = nullptr;
+        const char* shownDealer = nullptr;
+        int totalPlayer = 0, totalSecond = 0, totalDealer = 0;
+        int win = 0, credits = 0, bet = 0;
+    };
+
+    void tick();
+    void observe();
+    bool roundCleared() const;
+    Offer offerShown() const;
+    Situation situation(const std::vector<SeenCard>& hand, bool splitHand) const;
+    bool pressChip(int value);
+    bool placeBet(std::string& error);
+    bool waitUntilBettingOpens(std::string& error);
+    void finish(RoundRecord& round);
+
+    HeadlessTable& table_;
+    Strategy& strategy_;
+    int targetBet_;
+    Snapshot last_;
+    std::vector<Card*> seenPlayer_, seenSecond_, seenDealer_;
+    std::string insuranceText_, splitText_, doubleText_, refilledText_;
+};
+
+}  // namespace sim
