@@ -73,6 +73,7 @@ void pushScriptedInput(const ScriptStep& step, Uint32 windowId) {
             event.cbutton.state = step.kind == ScriptStep::Kind::PadDown ? SDL_PRESSED : SDL_RELEASED;
             break;
         case ScriptStep::Kind::Screenshot:
+        case ScriptStep::Kind::Resize:
         case ScriptStep::Kind::Quit:
             return;
     }
@@ -234,6 +235,9 @@ RunResult DesktopSession::run() {
                     screenshots.push_back(step.file);
                 } else if (step.kind == ScriptStep::Kind::Quit) {
                     quitAfterFrame = true;
+                } else if (step.kind == ScriptStep::Kind::Resize) {
+                    // As a player dragging the frame would: the window's own size-change event follows.
+                    SDL_SetWindowSize(window_.window(), step.x, step.y);
                 } else {
                     pushScriptedInput(step, window_.windowId());
                 }

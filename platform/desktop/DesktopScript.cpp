@@ -16,6 +16,7 @@ constexpr const char* kLogTag = "desktop.Script";
 // A script is a hand-written list of steps; anything larger is not one.
 constexpr size_t kMaxScriptBytes = 1024 * 1024;
 constexpr int kMaxCoordinate = 1 << 20;
+constexpr int kMinWindowSide = 64;
 
 bool readNumber(std::istringstream& in, double& value) {
     std::string word;
@@ -109,6 +110,14 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
                 continue;
             }
             step.kind = ScriptStep::Kind::Screenshot;
+            made.push_back(step);
+        } else if (command == "resize") {
+            if (!readCoordinate(in, step.x) || !readCoordinate(in, step.y) || step.x < kMinWindowSide ||
+                step.y < kMinWindowSide) {
+                bad("expected a width and a height of at least 64");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::Resize;
             made.push_back(step);
         } else if (command == "quit") {
             step.kind = ScriptStep::Kind::Quit;

@@ -18,13 +18,14 @@ namespace desktop_host {
 //                              down, up 0.1 s later
 //   at 2 pad a                 a pad button (SDL names: a, b, x, y, start, back, dpup, dpleft, …)
 //   at 3 screenshot shot.png   save the window's picture of that frame
+//   at 4 resize 1280 800       resize the window to 1280x800 points
 //   at 9 quit                  stop after that frame
 // T is seconds of game time since the first frame; X Y are window coordinates from the top left.
 struct ScriptStep {
-    enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Quit };
+    enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Resize, Quit };
     double time = 0;
     Kind kind = Kind::Quit;
-    int x = 0, y = 0;
+    int x = 0, y = 0;  // window coordinates, or the new size of a resize
     SDL_Keycode key = SDLK_UNKNOWN;
     SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
     std::string file;

@@ -136,4 +136,32 @@ TEST_F(DesktopRun, enterOnTheFocusedChipAndAClickOnAnotherBothRaiseTheBet) {
     EXPECT_GT(bet0.differingPixels(bet30, 140, 106, 120, 34), 20u);
 }
 
+TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips) {
+    // 800x720 on the 1280x720 table: scale 0.625, the table 450 pixels high between bars of 135. The
+    // 20 chip (design 951, 90) is then at window (594, 529); the bet amount at about (99, 234).
+    const std::string script = file("resize.txt");
+    {
+        std::ofstream out(script);
+        out << "at 0.3 resize 800 720\n"
+            << "at 0.6 screenshot " << file("before.png") << "\n"
+            << "at 0.7 click 594 529\n"
+            << "at 1.2 screenshot " << file("after.png") << "\n"
+            << "at 1.3 quit\n";
+    }
+    options_.scriptFile = script;
+    const auto result = desktop_host::runDesktopGame(options_);
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+
+    Picture before(file("before.png")), after(file("after.png"));
+    ASSERT_NE(before.surface, nullptr);
+    ASSERT_NE(after.surface, nullptr);
+    ASSERT_EQ(before.surface->w, 800);
+    ASSERT_EQ(before.surface->h, 720);
+    const SDL_Color bar = before.at(400, 60), lowerBar = before.at(400, 660), cloth = before.at(400, 400);
+    EXPECT_EQ(int(bar.r) + bar.g + bar.b, 0) << "no bar above the table";
+    EXPECT_EQ(int(lowerBar.r) + lowerBar.g + lowerBar.b, 0) << "no bar below the table";
+    EXPECT_GT(cloth.g, cloth.r + 30) << "no cloth in the middle";
+    EXPECT_GT(before.differingPixels(after, 85, 222, 75, 24), 10u) << "the click did not reach the 20 chip";
+}
+
 }  // namespace

@@ -82,15 +82,21 @@ TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
         "at 1 screenshot\n"        // 9 no file
         "at 1 dance\n"             // 10
         "at 1 quit now\n"          // 11 extra text
-        "at 2 key Escape\n",       // 12 good
+        "at 2 key Escape\n"        // 12 good
+        "at 1 resize 10 10\n"      // 13 too small a window
+        "at 3 resize 800 600\n",   // 14 good
         "round.txt");
-    EXPECT_EQ(script.badLines(), 10);
-    EXPECT_EQ(script.steps().size(), 4u);  // two clicks' and one key's down and up
-    for (int line = 2; line <= 11; ++line) {
+    EXPECT_EQ(script.badLines(), 11);
+    ASSERT_EQ(script.steps().size(), 5u);  // one click's and one key's down and up, a resize
+    EXPECT_EQ(script.steps()[4].kind, Kind::Resize);
+    EXPECT_EQ(script.steps()[4].x, 800);
+    EXPECT_EQ(script.steps()[4].y, 600);
+    for (int line : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
         EXPECT_TRUE(log.contains("round.txt:" + std::to_string(line) + ":")) << "line " << line << "\n" << log.dump();
     }
     EXPECT_FALSE(log.contains("round.txt:1:"));
     EXPECT_FALSE(log.contains("round.txt:12:"));
+    EXPECT_FALSE(log.contains("round.txt:14:"));
 }
 
 TEST(DesktopScript, aMissingFileIsLoggedAndPlaysNothing) {
