@@ -133,8 +133,8 @@ public final class HostContractTest {
 
     private static void incompleteHost() {
         check("a host class missing at load is logged, and the rest still load");
-        expectLine(Arrays.asList(Bridge.takeLog()),
-                "Host class vosk/qim/integratedads/QimIntegratedAds is missing at load");
+        expectLineCount(Arrays.asList(Bridge.takeLog()),
+                "Host class vosk/qim/integratedads/QimIntegratedAds is missing at load", 1);
 
         check("calls on the missing advert class are logged with its name and skipped");
         Bridge.registerAds("AdMob");

@@ -1,0 +1,137 @@
+// The desktop host: it answers the game's host requests itself, from disk and from the user's data folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QIMExtensions/QIMCommon/ConfigurationManager.h"
+#include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
+#include "QIMExtensions/QIMCommon/QimHostFunctions.h"
+#include "engine/testing/headless_engine.h"
+#include "platform/desktop/DesktopHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAssets = BJ_SOURCE_DIR "/tests/platform/desktop/fixtures/assets";
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class DesktopHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QIMTargetResolve::discardShared();
+        config().restoreDefaults();
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+    }
+    void TearDown() override {
+        QIMTargetResolve::discardShared();
+        config().restoreDefaults();
+        fs::remove_all(home_);
+    }
+
+    static qim::ConfigurationManager& config() { return *qim::ConfigurationManager::sharedConfigurationManager(); }
+
+    engine::testing::HeadlessEngine engine_;
+    const fs::path home_ = fs::temp_directory_path() / ("bridges-desktop-" + std::to_string(::getpid()));
+    ScopedEnvironment xdg_{"XDG_DATA_HOME", (home_ / "data").string()};
+};
+
+TEST_F(DesktopHost, HandsTheFoldersUnderTheAssetsRootToTheResourceChoiceSorted) {
+    engine_.setAssetsRoot(kAssets);
+    // The resource choice asks the desktop (initQimUtilsJNI) when it first needs the list, as at launch.
+    EXPECT_EQ(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle(),
+              (std::vector<std::string>{"Resource1024x768", "Resource1280x720"}));
+    EXPECT_TRUE(engine_.log().contains("Eneter here string count = 4")) << engine_.log().dump();
+}
+
+TEST_F(DesktopHost, AnAssetsRootThatCannotBeListedGivesNoFolders) {
+    engine_.setAssetsRoot(kAssets + "/no-such-folder");
+    EXPECT_TRUE(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle().empty());
+    EXPECT_TRUE(engine_.log().contains("cannot be listed")) << engine_.log().dump();
+}
+
+TEST_F(DesktopHost, AnswersTheConfigurationDataWithItsVersionDataFolderAndName) {
+    GetConfigurationDataJNI();
+    const fs::path dataFolder = home_ / "data" / "blackjack";
+    EXPECT_STREQ(config().getVersionNumber(), BJ_PROJECT_VERSION);
+    EXPECT_EQ(config().getSDCardPath(), dataFolder.string());
+    EXPECT_STREQ(config().getApplicationName(), "Blackjack");
+    EXPECT_TRUE(fs::is_directory(dataFolder)) << "the data folder is created when missing";
+    EXPECT_EQ(config().overrideFilePath(), (dataFolder / "BlackjackConfig.xml").string());
+}
+
+TEST_F(DesktopHost, ThePlayersOverrideFileLivesInTheDataFolder) {
+    GetConfigurationDataJNI();
+    std::ofstream(config().overrideFilePath()) << R"(<config><handset support="on"/></config>)";
+    config().overrideQIMConfig();
+    EXPECT_TRUE(config().ifHandsetEnabled());
+}
+
+TEST_F(DesktopHost, FollowsTheXdgRulesForTheDataFolder) {
+    ScopedEnvironment home("HOME", home_.string());
+    {
+        ScopedEnvironment relative("XDG_DATA_HOME", "relative/data");
+        GetConfigurationDataJNI();
+        EXPECT_EQ(config().getSDCardPath(), (home_ / ".local/share/blackjack").string()) << "a relative one is ignored";
+    }
+    {
+        ScopedEnvironment unset("XDG_DATA_HOME", std::nullopt);
+        GetConfigurationDataJNI();
+        EXPECT_EQ(config().getSDCardPath(), (home_ / ".local/share/blackjack").string());
+    }
+}
+
+TEST_F(DesktopHost, KeepsStoredIntegersInTheDataFolder) {
+    EXPECT_EQ(getIntJNI("credits", 1000), 1000);
+    setIntJNI("credits", 1250);
+    setIntJNI("sound", 0);
+    EXPECT_EQ(getIntJNI("credits", 1000), 1250);
+    EXPECT_EQ(getIntJNI("sound", 1), 0);
+    EXPECT_EQ(getIntJNI(nullptr, 5), 5);
+    EXPECT_TRUE(fs::exists(home_ / "data" / "blackjack" / desktop_host::kStoredIntegersFileName));
+}
+
+TEST_F(DesktopHost, LogsOneLineForEachAdvertAndWebViewRequest) {
+    const std::vector<std::pair<void (*)(), const char*>> requests = {
+        {[] { initAdsJNI(1); }, "start of provider 1 ignored"},
+        {[] { showBannerAdsJNI(12, 640, 468, 60, "0123456789abcdef"); }, "banner 0123456789abcdef at 12,640 size 468x60"},
+        {[] { SetAdsPositionJNI(1, 2, 3, 4); }, "banner move to 1,2 size 3x4"},
+        {[] { showInterstitialAdsJNI(); }, "interstitial not shown"},
+        {[] { SetAdsVisibilityJNI(true); }, "visibility on ignored"},
+        {[] { removeAdsJNI(); }, "remove ignored"},
+        {[] { disableAdsJNI(); }, "disable ignored"},
+        {[] { initWebViewJNI(140, 60, 1000, 600, "file:///help.html"); }, "Web view: file:///help.html at 140,60 size 1000x600"},
+        {[] { scrollWebViewJNI(2); }, "Web view: scroll down"},
+        {[] { removeWebViewJNI(); }, "Web view: removed"},
+    };
+    for (const auto& [request, line] : requests) {
+        SCOPED_TRACE(line);
+        engine_.log().clear();
+        request();
+        EXPECT_EQ(engine_.log().lines().size(), 1u) << engine_.log().dump();
+        EXPECT_TRUE(engine_.log().contains(line)) << engine_.log().dump();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The desktop's stored-integer file: round trips, atomic replacement, and a broken file read as empty.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/testing/headless_engine.h"
+#include "platform/desktop/StoredIntegerFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop_host::StoredIntegerFile;
+
+class StoredIntegers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("bridges-stored-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string path() const { return (folder_ / "stored-integers.txt").string(); }
+    void writeRaw(const std::string& contents) const { std::ofstream(path(), std::ios::binary) << contents; }
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    engine::testing::HeadlessEngine engine_;
+    fs::path folder_;
+};
+
+TEST_F(StoredIntegers, AMissingFileHoldsNothing) {
+    EXPECT_TRUE(StoredIntegerFile(path()).readAll().empty());
+    EXPECT_FALSE(engine_.log().contains("broken")) << engine_.log().dump();
+}
+
+TEST_F(StoredIntegers, KeepsEveryValueAcrossStoresAndLeavesNoTemporaryFileBehind) {
+    const StoredIntegerFile file(path());
+    ASSERT_TRUE(file.store("credits", 1250));
+    ASSERT_TRUE(file.store("sound", 0));
+    ASSERT_TRUE(file.store("lowest", INT_MIN));
+    ASSERT_TRUE(file.store("credits", 990));
+    ASSERT_TRUE(file.store("caf\xC3\xA9 key with spaces", INT_MAX));
+    const std::map<std::string, int> expected = {
+        {"credits", 990}, {"sound", 0}, {"lowest", INT_MIN}, {"caf\xC3\xA9 key with spaces", INT_MAX}};
+    EXPECT_EQ(StoredIntegerFile(path()).readAll(), expected);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"stored-integers.txt"});
+}
+
+TEST_F(StoredIntegers, ABrokenFileIsLoggedAndReadAsEmpty) {
+    struct Case {
+        const char* description;
+        std::string contents;
+    };
+    const std::vector<Case> cases = {
+        {"a line without =", "credits=5\nsound\n"},
+        {"a value with trailing text", "credits=12x\n"},
+        {"an empty value", "credits=\n"},
+        {"an empty key", "=5\n"},
+        {"a value beyond 32 bits", "credits=2147483648\n"},
+        {"a value with a plus sign", "credits=+5\n"},
+        {"a value with blanks", "credits= 5\n"},
+        {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
+        {"a file over 1 MiB", "credits=5\n#" + std::string(StoredIntegerFile::kMaxFileBytes, 'x') + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        writeRaw(c.contents);
+        engine_.log().clear();
+        EXPECT_TRUE(StoredIntegerFile(path()).readAll().empty());
+        EXPECT_TRUE(engine_.log().contains("Stored integers file " + path())) << engine_.log().dump();
+    }
+}
+
+TEST_F(StoredIntegers, ReadsCommentsBlankLinesWindowsLineEndsAndAMissingFinalLineBreak) {
+    writeRaw("# written by hand\r\n\r\ncredits=-40\r\nsound=1");
+    EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", -40}, {"sound", 1}}));
+}
+
+TEST_F(StoredIntegers, ReplacesABrokenFileOnTheNextStore) {
+    writeRaw("not a stored integer file");
+    ASSERT_TRUE(StoredIntegerFile(path()).store("credits", 7));
+    EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", 7}}));
+}
+
+TEST_F(StoredIntegers, RefusesKeysTheFormatCannotHold) {
+    const StoredIntegerFile file(path());
+    for (const std::string key : {"", "a=b", "two\nlines", "carriage\rreturn", "#comment"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(file.store(key, 1));
+    }
+    EXPECT_FALSE(fs::exists(path()));
+}
+
+TEST_F(StoredIntegers, AFolderThatCannotBeWrittenFailsCleanly) {
+    const StoredIntegerFile file((folder_ / "no-such-folder" / "stored-integers.txt").string());
+    EXPECT_FALSE(file.store("credits", 1));
+    EXPECT_TRUE(engine_.log().contains("no temporary file beside it")) << engine_.log().dump();
+}
+
+}  // namespace
