@@ -1,0 +1,177 @@
+// The dealer's play, every row of the settlement, the payout at the restart, the refill, and the hit to 21 that closes its round once.
+#include "TableFixture.h"
+
+using Settlement = TableTest;
+
+TEST_F(Settlement, the_dealer_draws_to_17_and_stands_on_every_17_soft_17_included) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> dealer;  // hole, up, then the draws on offer
+        std::vector<std::string> dealt;   // what the dealer ends with
+        int total;
+    };
+    const Case cases[] = {
+        {"ace six: soft 17 stands", {"AD", "6C", "5H"}, {"AD", "6C"}, 17},
+        {"ten six draws", {"10D", "6C", "5H"}, {"10D", "6C", "5H"}, 21},
+        {"ten six ace: 17 stops", {"10D", "6C", "AH", "5H"}, {"10D", "6C", "AH"}, 17},
+        {"2 3 4 5 3 stops at 17", {"2D", "3C", "4H", "5S", "3H", "9C"}, {"2D", "3C", "4H", "5S", "3H"}, 17},
+        {"2 3 A counts 16 and draws again", {"2D", "3C", "AH", "KS", "9C"}, {"2D", "3C", "AH", "KS", "9C"}, 25},
+        {"ace five ace: soft 17", {"AD", "5C", "AH", "9C"}, {"AD", "5C", "AH"}, 17},
+        {"ten ten stands", {"10D", "KC", "5H"}, {"10D", "KC"}, 20},
+        {"ten two draws a ten and busts", {"10D", "2C", "QH"}, {"10D", "2C", "QH"}, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> cards = {"10S", "8S"};
+        cards.insert(cards.end(), c.dealer.begin(), c.dealer.end());
+        ASSERT_TRUE(table.betAmount(10));
+        ASSERT_TRUE(table.stackShoe(cards));
+        ASSERT_TRUE(table.press("btndeal"));
+        table.runFor(kFaceUpReady);
+        table.sound().clear();
+        stand();
+        EXPECT_EQ(table.cardsOf(dealer()), c.dealt);
+        EXPECT_EQ(table.dealerTotal(), c.total);
+        // One hit sound for each card the dealer draws.
+        EXPECT_EQ(played("blhit"), c.dealt.size() - 2);
+        table.runFor(kRestart);
+    }
+}
+
+namespace {
+struct Row {
+    const char* what;
+    std::vector<std::string> cards;  // player, player, hole, up, then in order of use
+    std::vector<const char*> moves;  // "hit" / "stand" after the opening
+    const char* playerShows;         // "" for none
+    const char* dealerShows;
+    int win;
+    int creditsAfterRestart;  // from 1000, bet 100
+};
+std::ostream& operator<<(std::ostream& out, const Row& row) { return out << row.what; }
+
+const Row kRows[] = {
+    {"player busts: only the player's bust, hole card unturned", {"10S", "6S", "9D", "7C", "KH"}, {"hit"}, "BUST", "",
+     0, 900},
+    {"dealer busts", {"10S", "8S", "10D", "6C", "KH"}, {"stand"}, "", "BUST", 100, 1100},
+    {"player blackjack, dealer blackjack", {"AS", "KS", "AD", "QC"}, {}, "PUSH", "PUSH", 0, 1000},
+    {"player blackjack, the dealer still draws", {"AS", "KS", "10D", "3C", "5H"}, {}, "BLACKJACK", "", 100, 1100},
+    {"totals compared, player higher", {"10S", "9S", "10D", "8C"}, {"stand"}, "WINNER", "", 100, 1100},
+    {"totals compared, dealer higher", {"10S", "7S", "10D", "8C"}, {"stand"}, "", "WINNER", 0, 900},
+    {"dealer blackjack with ten up", {"10S", "7S", "AD", "KC"}, {}, "", "BLACKJACK", 0, 900},
+    {"totals equal", {"10S", "9S", "10D", "9C"}, {"stand"}, "PUSH", "PUSH", 0, 1000},
+    {"player 20 against a dealer who reaches 20", {"10S", "QS", "10D", "5C", "5H"}, {"stand"}, "PUSH", "PUSH", 0,
+     1000},
+    {"a hit to 21 against a dealer who reaches 21: push", {"10S", "5S", "10D", "5C", "6H", "6D"}, {"hit"}, "PUSH",
+     "PUSH", 0, 1000},
+    {"a hit to 21 against a dealer who stops below: win", {"10S", "5S", "10D", "7C", "6H"}, {"hit"}, "WINNER", "",
+     100, 1100},
+    {"a hit to 21 against a dealer who busts: win", {"10S", "5S", "10D", "6C", "6H", "8D"}, {"hit"}, "", "BUST", 100,
+     1100},
+    {"four cards to 21 stand by themselves", {"5S", "4S", "10D", "8C", "2H", "10H"}, {"hit", "hit"}, "WINNER",
+     "", 100, 1100},
+};
+}  // namespace
+
+class SettlementRow : public TableTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(SettlementRow, shows_its_results_and_pays_its_amount) {
+    const Row& row = GetParam();
+    dealAndSettleIn(100, row.cards, 900);
+    for (const char* move : row.moves) {
+        if (std::string(move) == "hit") {
+            hit();
+        } else {
+            stand();
+        }
+    }
+    ASSERT_TRUE(rules().IsRoundSettled());
+    EXPECT_EQ(shown(player()), row.playerShows);
+    EXPECT_EQ(shown(dealer()), row.dealerShows);
+    EXPECT_EQ(table.win(), row.win);
+    EXPECT_TRUE(playButtonsHidden());
+    if (std::string(row.playerShows) == "BUST") {
+        EXPECT_TRUE(dealer().mHand[0]->mIsHidden);
+        EXPECT_EQ(dealer().CardCount(), 2);
+    }
+    table.runFor(kRestart);
+    EXPECT_EQ(table.credits(), row.creditsAfterRestart);
+    EXPECT_EQ(table.buttonState(), kBtnTxtBetting);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, SettlementRow, ::testing::ValuesIn(kRows));
+
+// Mended: a hand that reaches exactly 21 with a third card stands by itself; the settlement run
+// inside that stand decides it. The round closes once: one restart, the win counted once, and a
+// pushed 21 pays the stake back, not a win.
+TEST_F(Settlement, a_hit_to_21_closes_its_round_once) {
+    dealAndSettleIn(100, {"10S", "5S", "10D", "5C", "6H", "6D"}, 900);
+    hit();
+    ASSERT_TRUE(rules().IsRoundSettled());
+    EXPECT_EQ(player().mOutcome, OUTCOME_PUSH);
+    EXPECT_EQ(scene().numberOfRunningActions(), 1u);  // the one pending restart
+    table.runFor(kRestart);
+    EXPECT_EQ(table.credits(), 1000);
+    EXPECT_EQ(scene().numberOfRunningActions(), 0u);
+}
+
+TEST_F(Settlement, a_second_split_hand_hit_to_21_counts_its_win_once) {
+    dealAndSettleIn(50, {"8S", "8H", "10D", "7C", "9S", "3H", "10H"}, 200);
+    yes();
+    table.runFor(kFaceUpReady);
+    stand();  // main: 8 9 = 17
+    hit();    // second: 8 3 10 = 21, stands by itself; the dealer draws nothing more
+    ASSERT_TRUE(rules().IsRoundSettled());
+    EXPECT_EQ(shown(second()), "WINNER");
+    EXPECT_EQ(shown(player()), "PUSH");
+    EXPECT_EQ(shown(dealer()), "PUSH");  // 17 ties the main hand
+    EXPECT_EQ(table.win(), 50);          // the second hand's win, counted once
+    EXPECT_EQ(scene().numberOfRunningActions(), 1u);
+    table.runFor(kRestart);
+    EXPECT_EQ(table.credits(), 150 + 50 + 100);
+}
+
+TEST_F(Settlement, the_restart_pays_clears_the_table_reshuffles_and_returns_to_betting) {
+    dealAndSettleIn(100, {"10S", "9S", "10D", "8C"}, 900);
+    stand();
+    table.runFor(kRestart - 1.0 / 60);
+    EXPECT_EQ(table.credits(), 900);  // not yet
+    table.tick();
+    EXPECT_EQ(table.credits(), 1100);
+    EXPECT_EQ(table.bet(), 0);
+    EXPECT_EQ(table.win(), 0);
+    EXPECT_EQ(table.stackAmount(), 0);
+    EXPECT_EQ(player().CardCount(), 0);
+    EXPECT_EQ(dealer().CardCount(), 0);
+    EXPECT_EQ(player().mResultBox->getParent(), nullptr);
+    EXPECT_EQ(rules().mDeck->GetCount(), 52);
+    EXPECT_FALSE(rules().mConditionsChecked);
+    EXPECT_EQ(table.buttonState(), kBtnTxtBetting);
+    EXPECT_TRUE(HeadlessTable::Shows(scene().mSliderText, "SliderTxtMsg_select"));
+    EXPECT_TRUE(scene().mSliderNode->isVisible());
+    table.runFor(0.5);
+    EXPECT_FLOAT_EQ(scene().mSliderNode->getPositionX(), 0);
+    EXPECT_TRUE(table.canPress("btnchip10"));
+    EXPECT_FALSE(table.canPress("btndeal"));
+    EXPECT_EQ(table.message(), "");
+}
+
+TEST_F(Settlement, credits_below_10_after_a_round_are_refilled_to_1000_with_a_message_for_two_seconds) {
+    dealAndSettleIn(100, {"10S", "7S", "10D", "8C"}, 5);
+    stand();
+    table.runFor(kRestart);
+    EXPECT_EQ(table.credits(), 1000);
+    EXPECT_EQ(table.message(), HeadlessTable::TextOf("refilled"));
+    table.runFor(2.0 - 1.0 / 60);
+    EXPECT_EQ(table.message(), HeadlessTable::TextOf("refilled"));
+    table.tick();
+    EXPECT_EQ(table.message(), "");
+}
+
+TEST_F(Settlement, credits_of_10_are_not_refilled) {
+    dealAndSettleIn(100, {"10S", "7S", "10D", "8C"}, 10);
+    stand();
+    table.runFor(kRestart);
+    EXPECT_EQ(table.credits(), 10);
+    EXPECT_EQ(table.message(), "");
+}
