@@ -24,8 +24,12 @@ int entryNumber(const std::string& key) {
 }
 
 void appendListed(std::string& list, size_t& listed, const std::string& item) {
-    if (listed < kMaxListed) list += (listed ? ", " : "") + item;
-    else if (listed == kMaxListed) list += ", …";
+    if (listed < kMaxListed) {
+        if (listed) list += ", ";
+        list += item;
+    } else if (listed == kMaxListed) {
+        list += ", …";
+    }
     ++listed;
 }
 }  // namespace
@@ -57,7 +61,10 @@ std::vector<NumberedEntry> numberedEntries(const engine::Dictionary& table, cons
     for (const NumberedEntry& entry : entries) {
         if (entry.number > expected) {
             std::string range = std::to_string(expected);
-            if (entry.number - 1 > expected) range += "-" + std::to_string(entry.number - 1);
+            if (entry.number - 1 > expected) {
+                range += '-';
+                range += std::to_string(entry.number - 1);
+            }
             appendListed(missing, missingCount, range);
         }
         expected = entry.number + 1;

@@ -48,7 +48,7 @@ void HandSet::SetHoverOn(engine::Node* button) {
     auto* control = dynamic_cast<engine::ControlButton*>(button);
     if (!control || !control->getZoomOnTouchDown()) return;
     // One pulse at a time: a second one would fight the first over the scale.
-    control->stopActionByTag(kHoverActionTag);
+    if (control->getActionByTag(kHoverActionTag)) control->stopActionByTag(kHoverActionTag);
     auto* pulse = engine::RepeatForever::create(
         engine::Sequence::createWithTwoActions(engine::ScaleTo::create(kPulseStepSeconds, kPulseLargeScale),
                                                engine::ScaleTo::create(kPulseStepSeconds, kPulseSmallScale)));
@@ -58,7 +58,9 @@ void HandSet::SetHoverOn(engine::Node* button) {
 
 void HandSet::RemoveHover(engine::Node* button) {
     if (!mEnabled || !button) return;
-    if (auto* control = dynamic_cast<engine::ControlButton*>(button)) control->setHighlighted(false);
+    // Only a highlighted button needs switching back (which also starts its zoom back to size).
+    if (auto* control = dynamic_cast<engine::ControlButton*>(button); control && control->isHighlighted())
+        control->setHighlighted(false);
     button->setScale(1.0f);
     button->stopActionByTag(kHoverActionTag);
 }
