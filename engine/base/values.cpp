@@ -111,35 +111,60 @@ Dictionary* Dictionary::create() {
     return d;
 }
 
+namespace {
+// Most dictionaries (a layout's node entry, an atlas frame) hold a handful of keys: those are
+// searched in order, and only larger ones keep a hash index beside the ordered entries.
+constexpr size_t kIndexedFrom = 12;
+constexpr size_t kNotFound = static_cast<size_t>(-1);
+}  // namespace
+
+size_t Dictionary::findEntry(std::string_view key) const {
+    if (index_.empty()) {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].key == key) return i;
+        return kNotFound;
+    }
+    auto it = index_.find(std::string(key));
+    return it == index_.end() ? kNotFound : it->second;
+}
+
+void Dictionary::rebuildIndex() {
+    index_.clear();
+    if (entries_.size() < kIndexedFrom) return;
+    index_.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
+}
+
 void Dictionary::setObject(Ref* object, const std::string& key) {
     if (!object) {
         removeObjectForKey(key);
         return;
     }
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-        RefPtr<Ref> old = std::move(entries_[it->second].object);
-        entries_[it->second].object = object;
+    size_t at = findEntry(key);
+    if (at != kNotFound) {
+        RefPtr<Ref> old = std::move(entries_[at].object);
+        entries_[at].object = object;
         return;
     }
-    index_.emplace(key, entries_.size());
     entries_.push_back({key, RefPtr<Ref>(object)});
+    if (!index_.empty()) {
+        index_.emplace(key, entries_.size() - 1);
+    } else if (entries_.size() >= kIndexedFrom) {
+        rebuildIndex();
+    }
 }
 
 Ref* Dictionary::objectForKey(std::string_view key) const {
-    auto it = index_.find(std::string(key));
-    return it == index_.end() ? nullptr : entries_[it->second].object.get();
+    size_t at = findEntry(key);
+    return at == kNotFound ? nullptr : entries_[at].object.get();
 }
 
 void Dictionary::removeObjectForKey(std::string_view key) {
-    auto it = index_.find(std::string(key));
-    if (it == index_.end()) return;
-    size_t position = it->second;
+    size_t position = findEntry(key);
+    if (position == kNotFound) return;
     RefPtr<Ref> keep = entries_[position].object;
-    index_.erase(it);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
-    for (auto& [k, i] : index_)
-        if (i > position) --i;
+    if (!index_.empty()) rebuildIndex();
 }
 
 void Dictionary::removeAllObjects() {

@@ -110,8 +110,10 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
+    size_t findEntry(std::string_view key) const;  // the entry's position, or size_t(-1)
+    void rebuildIndex();
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> index_;
+    std::unordered_map<std::string, size_t> index_;  // key → position; only for larger dictionaries
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -16,11 +17,30 @@ namespace engine {
 namespace {
 constexpr const char* kLogTag = "engine.plist";
 
-bool isScalar(const char* name) {
-    static const char* const kScalars[] = {"string", "integer", "real", "date", "data", "true", "false"};
-    for (const char* s : kScalars)
-        if (std::strcmp(name, s) == 0) return true;
-    return false;
+// The elements a property list is made of, recognised once per element (this runs for every
+// element of every layout, atlas and text file, so it avoids a chain of string comparisons).
+enum class Element { Plist, Dict, Array, Key, String, True, False, OtherScalar, Unknown };
+
+Element classify(const char* name) {
+    auto is = [name](const char* word) { return std::strcmp(name, word) == 0; };
+    switch (name[0]) {
+        case 'p': return is("plist") ? Element::Plist : Element::Unknown;
+        case 'd':
+            if (is("dict")) return Element::Dict;
+            return is("date") || is("data") ? Element::OtherScalar : Element::Unknown;
+        case 'a': return is("array") ? Element::Array : Element::Unknown;
+        case 'k': return is("key") ? Element::Key : Element::Unknown;
+        case 's': return is("string") ? Element::String : Element::Unknown;
+        case 'i': return is("integer") ? Element::OtherScalar : Element::Unknown;
+        case 'r': return is("real") ? Element::OtherScalar : Element::Unknown;
+        case 't': return is("true") ? Element::True : Element::Unknown;
+        case 'f': return is("false") ? Element::False : Element::Unknown;
+        default: return Element::Unknown;
+    }
+}
+
+bool isScalar(Element e) {
+    return e == Element::String || e == Element::True || e == Element::False || e == Element::OtherScalar;
 }
 
 // Containers are attached to their parent as soon as they open, so a document that breaks off
@@ -33,15 +53,17 @@ public:
 
     void startElement(void*, const char* name, const char**) override {
         text_.clear();
-        if (std::strcmp(name, "plist") == 0) return;
-        if (std::strcmp(name, "dict") == 0 || std::strcmp(name, "array") == 0) {
-            RefPtr<Ref> container = std::strcmp(name, "dict") == 0 ? RefPtr<Ref>(adoptRef(new Dictionary))
-                                                                  : RefPtr<Ref>(adoptRef(new Array));
-            attach(container.get());
-            stack_.push_back(container);
+        Element e = classify(name);
+        if (e == Element::Plist) return;
+        if (e == Element::Dict) {
+            open(adoptRef(new Dictionary));
             return;
         }
-        if (std::strcmp(name, "key") == 0 || isScalar(name)) {
+        if (e == Element::Array) {
+            open(adoptRef(new Array));
+            return;
+        }
+        if (e == Element::Key || isScalar(e)) {
             collecting_ = true;
             return;
         }
@@ -52,23 +74,24 @@ public:
     }
 
     void endElement(void*, const char* name) override {
-        if (std::strcmp(name, "dict") == 0 || std::strcmp(name, "array") == 0) {
+        Element e = classify(name);
+        if (e == Element::Dict || e == Element::Array) {
             if (!stack_.empty()) stack_.pop_back();
             pendingKey_.reset();
             return;
         }
-        if (std::strcmp(name, "key") == 0) {
+        if (e == Element::Key) {
             collecting_ = false;
-            if (!stack_.empty() && dynamic_cast<Dictionary*>(stack_.back().get())) pendingKey_ = text_;
+            if (!stack_.empty() && stack_.back().dictionary) pendingKey_ = text_;
             return;
         }
-        if (isScalar(name)) {
+        if (isScalar(e)) {
             collecting_ = false;
-            std::string value = text_;
-            if (std::strcmp(name, "true") == 0) value = "true";
-            if (std::strcmp(name, "false") == 0) value = "false";
-            RefPtr<Ref> s = adoptRef(new String(std::move(value)));
-            attach(s.get());
+            RefPtr<Ref> value = adoptRef(new String(e == Element::True    ? std::string("true")
+                                                    : e == Element::False ? std::string("false")
+                                                                          : std::move(text_)));
+            text_.clear();
+            attach(value.get());
         }
     }
 
@@ -77,26 +100,44 @@ public:
     }
 
 private:
+    struct Open {
+        RefPtr<Ref> container;
+        Dictionary* dictionary;  // exactly one of these two is set
+        Array* array;
+    };
+
+    template <class T>
+    void open(RefPtr<T> container) {
+        attach(container.get());
+        Open entry{RefPtr<Ref>(container.get()), nullptr, nullptr};
+        if constexpr (std::is_same_v<T, Dictionary>) {
+            entry.dictionary = container.get();
+        } else {
+            entry.array = container.get();
+        }
+        stack_.push_back(std::move(entry));
+    }
+
     void attach(Ref* value) {
         if (stack_.empty()) {
             if (!root) root = value;
             return;
         }
-        Ref* parent = stack_.back().get();
-        if (auto* dict = dynamic_cast<Dictionary*>(parent)) {
+        Open& parent = stack_.back();
+        if (parent.dictionary) {
             if (!pendingKey_) {
                 logDebug(kLogTag, "%s: a dictionary value without a key is skipped", source_.c_str());
                 return;
             }
-            dict->setObject(value, *pendingKey_);
+            parent.dictionary->setObject(value, *pendingKey_);
             pendingKey_.reset();
-        } else if (auto* array = dynamic_cast<Array*>(parent)) {
-            array->addObject(value);
+        } else {
+            parent.array->addObject(value);
         }
     }
 
     std::string source_;
-    std::vector<RefPtr<Ref>> stack_;
+    std::vector<Open> stack_;
     std::optional<std::string> pendingKey_;
     std::string text_;
     bool collecting_ = false;

@@ -124,6 +124,9 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
         if (timer->target == target) timer->removed = true;
     for (auto& update : updates_)
         if (update->target == target) update->removed = true;
+    // The pause goes too: a freed node's address may come back as another object, whose timers
+    // must not start paused. (A node that is cleaned up but kept schedules paused again itself.)
+    paused_.erase(target);
     if (!updating_) purge();
 }
 

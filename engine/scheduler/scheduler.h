@@ -46,7 +46,7 @@ public:
     void scheduleUpdate(SchedulerFunc func, const void* target, int priority = 0, bool paused = false);
     void unscheduleUpdate(const void* target);
 
-    // Timers and the update of a target.
+    // Timers and the update of a target, and its paused state.
     void unscheduleAllForTarget(const void* target);
     void unscheduleAll();
 

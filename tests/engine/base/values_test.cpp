@@ -36,6 +36,49 @@ TEST_F(ValuesTest, ReplacingAValueKeepsTheKeysPlaceAndRemovingCloseTheGap) {
     EXPECT_EQ(dict->textForKey("d"), "4");
 }
 
+TEST_F(ValuesTest, LargeAndSmallDictionariesKeepOrderAndFindEveryKeyAsTheyGrowAndShrink) {
+    // Checked against a plain ordered list, through sizes on both sides of the lookup index.
+    Dictionary* dict = Dictionary::create();
+    std::vector<std::pair<std::string, std::string>> model;
+    auto set = [&](const std::string& key, const std::string& value) {
+        dict->setObject(String::create(value), key);
+        for (auto& [k, v] : model)
+            if (k == key) {
+                v = value;
+                return;
+            }
+        model.emplace_back(key, value);
+    };
+    auto remove = [&](const std::string& key) {
+        dict->removeObjectForKey(key);
+        for (auto it = model.begin(); it != model.end(); ++it)
+            if (it->first == key) {
+                model.erase(it);
+                return;
+            }
+    };
+    auto check = [&](const char* when) {
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : model) {
+            keys.push_back(k);
+            EXPECT_EQ(dict->textForKey(k), v) << when << " key " << k;
+        }
+        EXPECT_EQ(dict->allKeys(), keys) << when;
+        EXPECT_EQ(dict->objectForKey("never-set"), nullptr) << when;
+    };
+    for (int i = 40; i > 0; --i) set("node" + std::to_string(i), std::to_string(i));
+    check("after growing");
+    for (int i = 1; i <= 40; i += 3) set("node" + std::to_string(i), "replaced");
+    check("after replacing");
+    for (int i = 2; i <= 40; i += 2) remove("node" + std::to_string(i));
+    check("after halving");
+    for (int i = 1; i <= 40; ++i)
+        if (i != 7 && i != 33) remove("node" + std::to_string(i));
+    check("after shrinking to two");
+    set("node1", "back");
+    check("after adding again");
+}
+
 TEST_F(ValuesTest, ADictionaryRetainsWhatItHoldsUntilTheEntryGoes) {
     RefPtr<Dictionary> dict = Dictionary::create();
     String* value = String::create("kept");

@@ -123,5 +123,21 @@ TEST_F(SchedulerTest, MemberFunctionsCanBeScheduledAndUnscheduledByTheMethod) {
     EXPECT_EQ(counter->count, 4);
 }
 
+TEST_F(SchedulerTest, ATargetsPauseGoesWithItsTimersSoAnObjectLaterAtTheSameAddressStartsRunning) {
+    // Nodes that leave a scene are paused; when one is freed, the allocator may hand its address to
+    // the next object, whose timers must not inherit the old pause.
+    Scheduler& scheduler = Director::shared().getScheduler();
+    int slot = 0;
+    const void* address = &slot;
+    scheduler.schedule([](float) {}, address, "old", 0, kRepeatForever, 0, true);
+    scheduler.pauseTarget(address);
+    scheduler.unscheduleAllForTarget(address);  // what a freed node's destructor does
+    EXPECT_FALSE(scheduler.isTargetPaused(address));
+    int runs = 0;
+    scheduler.schedule([&](float) { ++runs; }, address, "new", 0);
+    engine.ticks(3);
+    EXPECT_EQ(runs, 3);
+}
+
 }  // namespace
 }  // namespace engine
