@@ -99,6 +99,28 @@ BRIDGE_NATIVE(void, removeAdsFromNativeThread)(JNIEnv*, jclass) {
     unknownToTheVm.join();
 }
 
+// Every host call, `times` over, inside this one native frame: the VM frees a native method's local
+// references only when it returns, so a call that leaked one would pile them up here past the frame's
+// capacity, which -Xcheck:jni reports.
+BRIDGE_NATIVE(void, repeatEveryHostCall)(JNIEnv*, jclass, jint times) {
+    for (jint i = 0; i < times; ++i) {
+        initAdsJNI(0);
+        showBannerAdsJNI(12, 640, 468, 60, "0123456789abcdef");
+        SetAdsPositionJNI(1, 2, 3, 4);
+        showInterstitialAdsJNI();
+        SetAdsVisibilityJNI(true);
+        removeAdsJNI();
+        disableAdsJNI();
+        initWebViewJNI(140, 60, 1000, 600, "file:///android_asset/help.html");
+        scrollWebViewJNI(1);
+        removeWebViewJNI();
+        GetConfigurationDataJNI();
+        setIntJNI("credits", i);
+        getIntJNI("credits", 0);
+        initQimUtilsJNI();
+    }
+}
+
 BRIDGE_NATIVE(void, initWebView)(JNIEnv* env, jclass, jint x, jint y, jint width, jint height, jstring url) {
     WebViewInterface::sharedWebViewInterface()->initWebView(x, y, width, height, Utf8Argument(env, url).get());
 }

@@ -17,6 +17,9 @@ public final class Bridge {
     // removeAdsJNI from a thread the VM has never seen.
     public static native void removeAdsFromNativeThread();
 
+    // Every exported host function, each called `times` over inside one native call.
+    public static native void repeatEveryHostCall(int times);
+
     // The web-view facade.
     public static native void initWebView(int x, int y, int width, int height, String url);
     public static native void removeWebView();

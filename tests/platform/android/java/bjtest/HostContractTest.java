@@ -1,6 +1,6 @@
 // The host contract in a real JVM: which host methods the library calls, with which arguments, and how it
 // copes with a host that lacks a class or a method. Mode "complete" has every host class; mode
-// "incomplete" lacks the advert class and a start-up class without "getInt".
+// "incomplete" is an older host: no advert or utility class, no "getInt", "scrollWebView" with a long.
 package bjtest;
 
 import java.util.ArrayList;
@@ -129,12 +129,27 @@ public final class HostContractTest {
         expectEqual(Bridge.getInteger("credits", 1000), 1250);
         HostCalls.take();
 
+        // Last, as it lists the asset folders again a hundred times over.
+        check("a hundred rounds of every host call in one native frame leave no local reference behind");
+        HostCalls.assetFolders = new String[] {"Resource1280x720"};
+        HostCalls.versionNumber = "2.5.1";
+        Bridge.repeatEveryHostCall(100);
+        List<String> calls = HostCalls.take();
+        List<String> oneRound = Arrays.asList("initAdsJni(0)", "showBannerAdsJni(12,640,468,60,\"0123456789abcdef\")",
+                "SetAdsPositionJni(1,2,3,4)", "showInterstitialAdsJni()", "SetAdsVisibilityJni(true)", "removeAdsJni()",
+                "disableAdsJni()", "initWebView(140,60,1000,600,\"file:///android_asset/help.html\")", "scrollWebView(1)",
+                "removeWebView()", "GetConfigurationDataJni()", "setInt(\"credits\",0)", "getInt(\"credits\",0)",
+                "initQimUtilsJni()");
+        expectEqual(calls.size(), 100 * oneRound.size());
+        expectEqual(calls.subList(0, Math.min(calls.size(), oneRound.size())), oneRound);
     }
 
     private static void incompleteHost() {
-        check("a host class missing at load is logged, and the rest still load");
-        expectLineCount(Arrays.asList(Bridge.takeLog()),
-                "Host class vosk/qim/integratedads/QimIntegratedAds is missing at load", 1);
+        check("host classes missing at load are logged each once, and the rest still load");
+        List<String> loadLog = Arrays.asList(Bridge.takeLog());
+        expectLineCount(loadLog, "Host class vosk/qim/integratedads/QimIntegratedAds is missing at load", 1);
+        expectLineCount(loadLog, "Host class vosk/qim/integratedqimutils/QIMUtil is missing at load", 1);
+        expectLineCount(loadLog, "missing at load", 2);
 
         check("calls on the missing advert class are logged with its name and skipped");
         Bridge.registerAds("AdMob");
@@ -144,20 +159,33 @@ public final class HostContractTest {
         List<String> log = Arrays.asList(Bridge.takeLog());
         expectLineCount(log, "libQimAndroidIntegratedAds: Failed to find class of vosk/qim/integratedads/QimIntegratedAds", 3);
 
+        check("without the utility class there are no asset folders, and the request is logged, not fatal");
+        expectArray(Bridge.assetFolders());
+        expectCalls();
+        expectLineCount(Arrays.asList(Bridge.takeLog()),
+                "libBlackjackJniLookup: Failed to find class of vosk/qim/integratedqimutils/QIMUtil", 1);
+
         check("a missing getInt is logged and answers 0 whatever the default");
         expectEqual(Bridge.getInteger("credits", 55), 0);
         expectEqual(Bridge.getInteger("credits", -3), 0);
         expectCalls();
         expectLineCount(Arrays.asList(Bridge.takeLog()), "libQimAndroidJniHelper: Failed to find static method id of getInt", 2);
 
+        check("a host method with another signature is not called, and is logged as missing");
+        Bridge.scrollWebView(2);
+        expectCalls();
+        expectLineCount(Arrays.asList(Bridge.takeLog()), "libBlackjackJniLookup: Failed to find static method id of scrollWebView", 1);
+
         check("the methods the older host has still work");
         Bridge.setInteger("credits", 3);
         Bridge.getConfigurationData();
-        HostCalls.assetFolders = new String[] {"Resource1280x720"};
-        expectArray(Bridge.assetFolders(), "Resource1280x720");
-        Bridge.scrollWebView(1);
-        expectCalls("setInt(\"credits\",3)", "GetConfigurationDataJni()", "initQimUtilsJni()", "scrollWebView(1)");
+        Bridge.initWebView(0, 0, 640, 480, "file:///android_asset/Resource1280x720/Localization/Text/EN/help.html");
+        Bridge.removeWebView();
+        expectCalls("setInt(\"credits\",3)", "GetConfigurationDataJni()",
+                "initWebView(0,0,640,480,\"file:///android_asset/Resource1280x720/Localization/Text/EN/help.html\")",
+                "removeWebView()");
         expectEqual(Bridge.applicationName(), "Blackjack");
+        expectNoLine(Arrays.asList(Bridge.takeLog()), "Failed");
     }
 
     private static void check(String description) {
