@@ -53,6 +53,12 @@ protected:
         // ctest sets both; a hand-run test binary gets the same headless window and silent sound.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The software renderer drawing straight into the window's surface, as the engine's own
+        // picture tests draw: otherwise SDL presents an offscreen window through a GL texture and
+        // loads (and unloads again) the system's GL driver, whose allocations the leak checker then
+        // reports without a module to blame. Under X11 the game keeps its accelerated renderer.
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
         folder_ = std::filesystem::path(::testing::TempDir()) /
                   ("desktop_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
