@@ -96,9 +96,20 @@ bool StoredIntegerFile::isStorableKey(const std::string& key) {
 
 std::map<std::string, int> StoredIntegerFile::readAll() const {
     std::map<std::string, int> values;
+    read(values);
+    return values;
+}
+
+StoredIntegerFile::State StoredIntegerFile::read(std::map<std::string, int>& values) const {
+    values.clear();
     std::string contents;
-    if (readBounded(path_, contents) != ReadResult::Read) {
-        return values;
+    switch (readBounded(path_, contents)) {
+        case ReadResult::Missing:
+            return State::Missing;
+        case ReadResult::Failed:
+            return State::Broken;
+        case ReadResult::Read:
+            break;
     }
     std::size_t lineStart = 0;
     int lineNumber = 0;
@@ -121,11 +132,12 @@ std::map<std::string, int> StoredIntegerFile::readAll() const {
         if (equals == std::string_view::npos || !isStorableKey(key) || !parseValue(line.substr(equals + 1), value)) {
             engine::logDebug(kLogTag, "Stored integers file %s is broken at line %d; treated as empty", path_.c_str(),
                              lineNumber);
-            return {};
+            values.clear();
+            return State::Broken;
         }
         values[key] = value;
     }
-    return values;
+    return State::Read;
 }
 
 bool StoredIntegerFile::store(const std::string& key, int value) const {
@@ -134,7 +146,17 @@ bool StoredIntegerFile::store(const std::string& key, int value) const {
                          "or line break", key.c_str());
         return false;
     }
-    std::map<std::string, int> values = readAll();
+    std::map<std::string, int> values;
+    if (read(values) == State::Broken) {
+        const std::string keptAside = path_ + ".broken";
+        if (std::rename(path_.c_str(), keptAside.c_str()) == 0) {
+            engine::logDebug(kLogTag, "Stored integers file %s kept aside as %s before it is replaced", path_.c_str(),
+                             keptAside.c_str());
+        } else {
+            engine::logDebug(kLogTag, "Stored integers file %s could not be kept aside as %s: %s; it is replaced",
+                             path_.c_str(), keptAside.c_str(), std::strerror(errno));
+        }
+    }
     values[key] = value;
     return writeAll(values);
 }

@@ -16,7 +16,9 @@ public:
 
     // Stores one value, keeping the others. The file is replaced atomically (a temporary file beside it,
     // flushed to disk, then renamed over it), so a crash leaves the old file or the new one, never half of
-    // one. False, after a log line, when the key cannot be stored or the file cannot be written.
+    // one. A broken file is not thrown away: it is first moved aside to "<path>.broken" (replacing an
+    // older one there), so whoever edited it by hand can still get their values back. False, after a log
+    // line, when the key cannot be stored or the file cannot be written.
     bool store(const std::string& key, int value) const;
 
     // A key fits the format when it is not empty, does not begin with "#" and holds no "=" or line break.
@@ -28,6 +30,9 @@ public:
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 private:
+    enum class State { Missing, Read, Broken };
+    // Every stored value and whether the file was there and sound; a broken file gives no values.
+    State read(std::map<std::string, int>& values) const;
     bool writeAll(const std::map<std::string, int>& values) const;
 
     std::string path_;

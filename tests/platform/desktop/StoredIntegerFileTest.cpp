@@ -88,10 +88,31 @@ TEST_F(StoredIntegers, ReadsCommentsBlankLinesWindowsLineEndsAndAMissingFinalLin
     EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", -40}, {"sound", 1}}));
 }
 
-TEST_F(StoredIntegers, ReplacesABrokenFileOnTheNextStore) {
-    writeRaw("not a stored integer file");
+TEST_F(StoredIntegers, ReplacesABrokenFileOnTheNextStoreButKeepsItAside) {
+    writeRaw("credits=1250\nsound=on\n");
     ASSERT_TRUE(StoredIntegerFile(path()).store("credits", 7));
     EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", 7}}));
+    std::ifstream keptAside(path() + ".broken", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptAside), {}), "credits=1250\nsound=on\n")
+        << "the hand-edited values can still be recovered";
+    EXPECT_TRUE(engine_.log().contains("kept aside as " + path() + ".broken")) << engine_.log().dump();
+
+    // A sound file is simply replaced: nothing is kept aside for it.
+    fs::remove(path() + ".broken");
+    ASSERT_TRUE(StoredIntegerFile(path()).store("sound", 1));
+    EXPECT_FALSE(fs::exists(path() + ".broken"));
+}
+
+TEST_F(StoredIntegers, WritesANewFileAndRenamesItOverTheOldOneInsteadOfRewritingInPlace) {
+    const StoredIntegerFile file(path());
+    ASSERT_TRUE(file.store("credits", 1250));
+    // A second name for the old file: a rewrite in place would change what it shows, a rename cannot.
+    const std::string oldFile = (folder_ / "old-file").string();
+    fs::create_hard_link(path(), oldFile);
+    ASSERT_TRUE(file.store("credits", 990));
+    EXPECT_EQ(StoredIntegerFile(oldFile).readAll(), (std::map<std::string, int>{{"credits", 1250}}));
+    EXPECT_EQ(file.readAll(), (std::map<std::string, int>{{"credits", 990}}));
+    EXPECT_EQ(fs::hard_link_count(path()), 1u);
 }
 
 TEST_F(StoredIntegers, RefusesKeysTheFormatCannotHold) {
