@@ -55,6 +55,8 @@ float axisScale(float x, float y) { return std::sqrt(x * x + y * y); }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_RendererInfo info;
+    softwareRenderer_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
     installSdlFontMetrics();
 }
 
@@ -187,11 +189,22 @@ void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureH
         }
     }
 
+    std::optional<CopyExPlan> plan;
+    if (texture && !alwaysTriangles_) plan = planCopyEx(pixels, texCoords);
+    // The software renderer turns a picture a quarter by halving its sides in whole pixels, which
+    // drops a row or column of one with an odd side; triangles draw those exactly (and are rare).
+    if (plan && softwareRenderer_ && (plan->angleDegrees == 90 || plan->angleDegrees == 270) &&
+        ((plan->srcW | plan->srcH) & 1)) {
+        plan.reset();
+    }
+    if (plan && !snapToWholePixels(*plan)) {
+        ++stats_.culled;  // narrower than a pixel: covers nothing
+        return;
+    }
+
     countRun(texture, color);
     ++stats_.quads;
 
-    std::optional<CopyExPlan> plan;
-    if (texture && !alwaysTriangles_) plan = planCopyEx(pixels, texCoords);
     if (plan) {
         flushTriangles();
         if (tintOwner) {

@@ -94,6 +94,7 @@ private:
     FrameStats stats_;
     bool inFrame_ = false;
     bool alwaysTriangles_ = false;
+    bool softwareRenderer_ = false;
     uint64_t frameNumber_ = 0;
 
     std::vector<SDL_Rect> clips_;  // the design area first, then each pushed clip

@@ -121,4 +121,15 @@ std::optional<CopyExPlan> planCopyEx(const Point pixelCorners[4], const Point te
     return plan;
 }
 
+bool snapToWholePixels(CopyExPlan& plan) {
+    if (plan.angleDegrees != 0 && plan.angleDegrees != 180) return true;
+    const float left = std::round(plan.dstX), right = std::round(plan.dstX + plan.dstW);
+    const float top = std::round(plan.dstY), bottom = std::round(plan.dstY + plan.dstH);
+    plan.dstX = left;
+    plan.dstY = top;
+    plan.dstW = right - left;
+    plan.dstH = bottom - top;
+    return plan.dstW > 0 && plan.dstH > 0;
+}
+
 }  // namespace engine

@@ -99,3 +99,36 @@ TEST(QuadMapping, DesignCoordinatesLandInTheShowAllViewportWithYFlipped) {
     const auto dense = engine::DesignToPixels::forFrame(frame, 2000, 2000);
     EXPECT_TRUE(dense.apply(Point(1280, 720)).fuzzyEquals(Point(2000, 437.5f)));
 }
+
+TEST(QuadMapping, NeighboursAtFractionalEdgesShareTheirBorderPixelOnceSnapped) {
+    // Three cells of a 170-wide panel cut in thirds: edges at 675, 731.67, 788.33 and 845.
+    const float edges[4] = {675, 675 + 170 / 3.0f, 675 + 340 / 3.0f, 845};
+    float previousRight = edges[0];
+    for (int cell = 0; cell < 3; ++cell) {
+        SCOPED_TRACE(cell);
+        const Point pixels[4] = {Point(edges[cell], 62.5f), Point(edges[cell + 1], 62.5f),
+                                 Point(edges[cell + 1], 0.5f), Point(edges[cell], 0.5f)};
+        auto plan = planCopyEx(pixels, kUpright);
+        ASSERT_TRUE(plan.has_value());
+        ASSERT_TRUE(engine::snapToWholePixels(*plan));
+        EXPECT_EQ(plan->dstX, std::round(plan->dstX));
+        EXPECT_EQ(plan->dstW, std::round(plan->dstW));
+        EXPECT_EQ(plan->dstX, previousRight) << "a gap or an overlap before this cell";
+        previousRight = plan->dstX + plan->dstW;
+    }
+    EXPECT_EQ(previousRight, 845);
+
+    // A cell narrower than a pixel that rounds to nothing is not drawn at all.
+    const Point sliver[4] = {Point(10.1f, 20), Point(10.3f, 20), Point(10.3f, 0), Point(10.1f, 0)};
+    auto thin = planCopyEx(sliver, kUpright);
+    ASSERT_TRUE(thin.has_value());
+    EXPECT_FALSE(engine::snapToWholePixels(*thin));
+
+    // Quarter turns keep their exact geometry.
+    const Point turned[4] = {Point(110.5f, 190), Point(110.5f, 230), Point(130.5f, 230), Point(130.5f, 190)};
+    auto quarter = planCopyEx(turned, kUpright);
+    ASSERT_TRUE(quarter.has_value());
+    const CopyExPlan before = *quarter;
+    EXPECT_TRUE(engine::snapToWholePixels(*quarter));
+    EXPECT_EQ(quarter->dstX, before.dstX);
+}

@@ -104,6 +104,41 @@ TEST_F(SpriteDrawing, AQuadLandsWhereItsPositionAnchorScaleTurnAndMirrorSay) {
     }
 }
 
+TEST_F(SpriteDrawing, APictureOfOddSizeCoversExactlyItsPixelsHoweverItIsTurnedOrMirrored) {
+    // 41 × 21 with whole-pixel edges: every way of drawing it must cover exactly its rectangle,
+    // not one pixel to the side (a renderer that halves odd sizes in whole pixels would).
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("odd.png"), 41, 21, kRed));
+    struct OddCase {
+        const char* what;
+        std::function<void(Sprite*)> place;
+        Rect covered;  // design coordinates
+    } cases[] = {
+        {"upright", [](Sprite*) {}, Rect(100, 100, 41, 21)},
+        {"flipX", [](Sprite* s) { s->setFlipX(true); }, Rect(100, 100, 41, 21)},
+        {"flipY", [](Sprite* s) { s->setFlipY(true); }, Rect(100, 100, 41, 21)},
+        {"both flips", [](Sprite* s) { s->setFlipX(true); s->setFlipY(true); }, Rect(100, 100, 41, 21)},
+        {"turned 180", [](Sprite* s) { s->setRotation(180); }, Rect(100, 100, 41, 21)},
+        {"negative scale x", [](Sprite* s) { s->setScaleX(-1); }, Rect(100, 100, 41, 21)},
+        // About its centre (120.5, 110.5): 21 wide, 41 tall.
+        {"turned 90", [](Sprite* s) { s->setRotation(90); }, Rect(110, 90, 21, 41)},
+        {"turned 270 and mirrored", [](Sprite* s) { s->setRotation(270); s->setFlipX(true); }, Rect(110, 90, 21, 41)},
+    };
+    for (const OddCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw([&](Scene* scene) {
+            Sprite* sprite = Sprite::create(dir.file("odd.png"));
+            ASSERT_NE(sprite, nullptr);
+            sprite->setPosition(120.5f, 110.5f);
+            c.place(sprite);
+            scene->addChild(sprite);
+        });
+        const auto red = sdltest::inkBoundsInDesign(picture, isRed);
+        ASSERT_TRUE(red.has_value());
+        EXPECT_EQ(*red, c.covered) << sdltest::describe(*red);
+        EXPECT_EQ(sdltest::countPixels(picture, isRed), size_t(41 * 21));
+    }
+}
+
 TEST_F(SpriteDrawing, AChildOfATurnedAndScaledParentLandsWhereTheTransformsCompose) {
     draw([&](Scene* scene) {
         Node* parent = Node::create();
@@ -175,6 +210,30 @@ TEST_F(SpriteDrawing, ANineSliceSpriteKeepsItsCornersAndStretchesItsMiddle) {
     EXPECT_TRUE(isBlue(picture.pixelAtDesign(Point(115, 150))));
     EXPECT_EQ(picture.canvas().frameStats().quads, 9u);
     EXPECT_EQ(picture.canvas().frameStats().drawCalls, 1u);
+}
+
+TEST_F(SpriteDrawing, ANineSliceStretchedToAFractionalSizeHasNoSeams) {
+    // Thirds of 170 × 62 fall between pixels; cells must still meet edge to edge.
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("button.png"), 30, 30, kRed));
+    for (float x : {200.0f, 200.3f, 200.5f, 200.8f}) {
+        SCOPED_TRACE(x);
+        draw([&](Scene* scene) {
+            NineSliceSprite* panel = NineSliceSprite::create(dir.file("button.png"));
+            ASSERT_NE(panel, nullptr);
+            panel->setContentSize(Size(170, 62));
+            panel->setPosition(x, 150.25f);
+            scene->addChild(panel);
+        });
+        const auto ink = sdltest::inkBounds(picture, isLit);
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_NEAR(ink->size.width, 170, 1);
+        EXPECT_NEAR(ink->size.height, 62, 1);
+        size_t holes = 0;
+        for (int py = int(ink->getMinY()); py < int(ink->getMaxY()); ++py)
+            for (int px = int(ink->getMinX()); px < int(ink->getMaxX()); ++px)
+                if (!isRed(picture.pixel(px, py))) ++holes;
+        EXPECT_EQ(holes, 0u) << "unpainted pixels inside " << sdltest::describe(*ink);
+    }
 }
 
 TEST_F(SpriteDrawing, ASheardQuadIsDrawnAsTrianglesInsideItsParallelogram) {
