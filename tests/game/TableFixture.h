@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cache/sprite_frame_cache.h"
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"
 #include "game/table/Player.h"
@@ -81,6 +82,10 @@ protected:
         return names;
     }
     size_t played(const std::string& name) { return table.sound().playCount(name + ".mp3"); }
+
+    static bool showsFrame(const engine::Sprite* sprite, const char* frameName) {
+        return sprite->isFrameDisplayed(engine::SpriteFrameCache::shared().spriteFrameByName(frameName));
+    }
 
     bool playButtonsShown() { return scene().mBtnDeal->isVisible() && scene().mBtnBet->isVisible(); }
     bool playButtonsHidden() {

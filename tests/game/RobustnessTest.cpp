@@ -1,0 +1,85 @@
+// What the table survives: a shoe that runs dry under any caller, and an insurance message of any length.
+#include "TableFixture.h"
+#include "game/table/InsuranceText.h"
+
+using Robustness = TableTest;
+
+namespace {
+void emptyShoe(Rules& rules) {
+    while (rules.mDeck->PopCard()) {
+    }
+}
+}  // namespace
+
+TEST_F(Robustness, a_deal_from_a_short_shoe_refills_it_first_and_plays_normally) {
+    emptyShoe(rules());
+    ASSERT_TRUE(table.pressChip(50));
+    ASSERT_TRUE(table.press("btndeal"));
+    EXPECT_EQ(player().CardCount(), 2);
+    EXPECT_EQ(dealer().CardCount(), 2);
+    EXPECT_EQ(rules().mDeck->GetCount(), 48);
+    table.runFor(kFaceUpReady);
+    EXPECT_TRUE(rules().mConditionsChecked);
+}
+
+TEST_F(Robustness, hit_on_an_empty_shoe_deals_nothing_and_the_hand_plays_on) {
+    dealAndSettleIn(50, {"10S", "2H", "9D", "7C"});
+    emptyShoe(rules());
+    ASSERT_TRUE(table.press("btnbet"));
+    EXPECT_EQ(player().CardCount(), 2);
+    EXPECT_FALSE(rules().mHitPending);
+    EXPECT_TRUE(table.canPress("btndeal"));  // nothing flies, nothing waits
+    // Stand: the dealer (16) cannot draw and stands where it is.
+    stand();
+    EXPECT_TRUE(rules().IsRoundSettled());
+    EXPECT_EQ(table.dealerTotal(), 16);
+    EXPECT_EQ(shown(dealer()), "WINNER");
+    table.runFor(kRestart);
+    EXPECT_EQ(rules().mDeck->GetCount(), 52);
+    EXPECT_EQ(table.buttonState(), kBtnTxtBetting);
+}
+
+TEST_F(Robustness, a_split_from_an_empty_shoe_leaves_one_card_in_each_hand) {
+    dealAndSettleIn(50, {"8S", "8H", "9D", "7C"});
+    emptyShoe(rules());
+    yes();
+    EXPECT_EQ(player().CardCount(), 1);
+    EXPECT_EQ(second().CardCount(), 1);
+    EXPECT_EQ(table.bet(), 100);
+    EXPECT_TRUE(table.canPress("btndeal"));
+    stand();
+    stand();
+    EXPECT_TRUE(rules().IsRoundSettled());
+}
+
+TEST_F(Robustness, the_insurance_message_never_passes_99_bytes_and_always_names_the_cost) {
+    struct Case {
+        std::string text;
+        int cost;
+    };
+    const std::string euro = "\xE2\x82\xAC";  // three bytes
+    std::string euros;
+    for (int i = 0; i < 40; ++i) euros += euro;
+    const Case cases[] = {
+        {"Insurance costs", 50},
+        {"", 0},
+        {std::string(98, 'x'), 5},
+        {std::string(300, 'y'), 250},
+        {euros, 2147483647},
+        {std::string(95, 'z'), -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        const std::string message = FormatInsuranceCost(c.text, c.cost);
+        const std::string cost = " " + std::to_string(c.cost);
+        EXPECT_LE(message.size(), kInsuranceTextMax) << c.text.size();
+        ASSERT_GE(message.size(), cost.size());
+        EXPECT_EQ(message.substr(message.size() - cost.size()), cost);
+        const std::string kept = message.substr(0, message.size() - cost.size());
+        EXPECT_EQ(c.text.compare(0, kept.size(), kept), 0);  // a prefix of the text
+        // Never half a character: the kept part ends on a UTF-8 boundary.
+        if (kept.size() < c.text.size()) {
+            EXPECT_NE(static_cast<unsigned char>(c.text[kept.size()]) & 0xC0, 0x80);
+        }
+    }
+    EXPECT_EQ(FormatInsuranceCost("Insurance costs", 50), "Insurance costs 50");
+}

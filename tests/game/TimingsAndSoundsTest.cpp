@@ -1,0 +1,123 @@
+// The pace of a round to the frame (hole card ready 0.15 s, face-up cards 0.85 s, result word 1.0 s, restart 5.0 s) and the sounds a round plays.
+#include "TableFixture.h"
+#include "engine/io/file_utils.h"
+
+using TimingsAndSounds = TableTest;
+
+namespace {
+// Frames of 1/60 s in `seconds`.
+int frames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
+}  // namespace
+
+TEST_F(TimingsAndSounds, each_step_of_a_round_happens_on_its_frame_and_not_one_frame_earlier) {
+    // The hole card flies face down: the opening checks run when it is ready.
+    deal(50, {"10S", "7H", "9D", "8C", "2S"});
+    table.runFor((frames(kHoleCardReady) - 1) / 60.0);
+    EXPECT_FALSE(rules().mConditionsChecked) << "hole card ready too early";
+    table.tick();
+    EXPECT_TRUE(rules().mConditionsChecked) << "hole card not ready at 0.15 s";
+
+    // A face-up card (a hit) flips and rests: the buttons come back when it is ready.
+    table.runFor(kFaceUpReady);
+    ASSERT_TRUE(table.press("btnbet"));
+    table.runFor((frames(kFaceUpReady) - 1) / 60.0);
+    EXPECT_FALSE(table.canPress("btndeal")) << "face-up card ready too early";
+    table.tick();
+    EXPECT_TRUE(table.canPress("btndeal")) << "face-up card not ready at 0.85 s";
+
+    // The result box pops up over the hand; the word and its sound come a second after it.
+    table.sound().clear();
+    stand();  // 19 against 17
+    qim::CCText* word = player().mResultText.get();
+    ASSERT_FALSE(word->getChildren().empty());
+    table.runFor((frames(kResultWord) - 1) / 60.0);
+    EXPECT_FLOAT_EQ(word->getChildren().front()->getScale(), 0) << "result word too early";
+    EXPECT_EQ(played("blwin"), 0u);
+    EXPECT_GT(player().mResultBox->getScale(), 1.0f);  // popping up: past 1 on its way to 1.2
+    table.tick();
+    EXPECT_FLOAT_EQ(word->getChildren().front()->getScale(), 1.0f) << "result word not shown at 1.0 s";
+    EXPECT_EQ(played("blwin"), 1u);
+
+    // Five seconds after the settlement the table is back to betting.
+    table.runFor((frames(kRestart - kResultWord) - 1) / 60.0);
+    EXPECT_EQ(table.buttonState(), kBtnTxtPlaying);
+    table.tick();
+    EXPECT_EQ(table.buttonState(), kBtnTxtBetting);
+}
+
+TEST_F(TimingsAndSounds, a_card_flies_from_the_shoe_tilted_and_small_and_lands_upright_in_its_place) {
+    deal(50, {"10S", "7H", "9D", "8C"});
+    Card* first = player().mHand[0];
+    Card* hole = dealer().mHand[0];
+    // Just after the start: near the shoe point, tilted back, at 0.85 and growing.
+    const engine::Point shoe = rules().mAnimStart;
+    EXPECT_NEAR(first->getPositionX(), shoe.x, 20);
+    EXPECT_NEAR(first->getRotation(), -60.5f, 0.1f);
+    EXPECT_NEAR(first->getScale(), 0.85f, 0.02f);
+    EXPECT_EQ(showsFrame(first, "k2vdeck"), true);  // its back is shown in flight
+    table.runFor(kHoleCardReady);
+    EXPECT_FLOAT_EQ(first->getRotation(), 0);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(player().mHand[1]->getPositionX(), static_cast<float>(Deck::mCardWidth / 2));
+    EXPECT_EQ(showsFrame(hole, "k2vdeck"), true);
+    table.runFor(kFaceUpReady - kHoleCardReady);
+    EXPECT_EQ(showsFrame(first, "k2vcard"), true);
+    EXPECT_FLOAT_EQ(first->getScaleX(), 1.0f);
+    EXPECT_EQ(showsFrame(hole, "k2vdeck"), true);  // the hole card stays face down
+    EXPECT_TRUE(hole->mIsHidden);
+}
+
+TEST_F(TimingsAndSounds, a_round_plays_its_sounds_in_order) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> cards;
+        std::vector<const char*> presses;  // after the deal, each with its card landed
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {"hit, stand, the dealer draws, the player wins",
+         {"10S", "4H", "9D", "6C", "5S", "2H"},
+         {"btnbet", "btndeal"},
+         {"blbet", "blclick", "blhit", "blstand", "blhit", "blwin"}},
+        {"the player busts", {"10S", "6H", "9D", "8C", "KS"}, {"btnbet"}, {"blbet", "blclick", "blhit", "bldraw"}},
+        {"the dealer wins", {"10S", "6H", "10D", "8C"}, {"btndeal"}, {"blbet", "blclick", "blstand", "bllose"}},
+        {"a push", {"10S", "8H", "10D", "8C"}, {"btndeal"}, {"blbet", "blclick", "blstand", "blpush"}},
+        {"the dealer busts", {"10S", "8H", "10D", "6C", "KH"}, {"btndeal"},
+         {"blbet", "blclick", "blstand", "blhit", "bldraw"}},
+        {"a blackjack", {"AS", "KH", "10D", "8C"}, {}, {"blbet", "blclick", "blwinbj"}},
+        {"no to a double", {"6S", "5H", "10D", "8C"}, {"btnbet", "btndeal"}, {"blbet", "blclick", "blno", "blstand", "bllose"}},
+        {"yes to a split", {"8S", "8H", "10D", "7C", "KS", "KH"}, {"btndeal", "btndeal", "btndeal"},
+         {"blbet", "blclick", "blyes", "blstand", "blstand", "blwin", "blwin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table.sound().clear();
+        ASSERT_TRUE(table.pressChip(50));
+        ASSERT_TRUE(table.stackShoe(c.cards));
+        ASSERT_TRUE(table.press("btndeal"));
+        table.runFor(kFaceUpReady);
+        for (const char* press : c.presses) {
+            ASSERT_TRUE(table.press(press)) << press;
+            table.runFor(kFaceUpReady);
+        }
+        table.runFor(kResultWord);
+        EXPECT_EQ(effects(), c.sounds);
+        table.runFor(kRestart);
+    }
+}
+
+TEST_F(TimingsAndSounds, the_table_preloads_its_effects_when_it_opens) {
+    std::vector<std::string> preloaded;
+    for (const auto& event : table.sound().events()) {
+        if (event.call == "preloadEffect") preloaded.push_back(event.name.substr(event.name.find_last_of('/') + 1));
+    }
+    const std::vector<std::string> expected = {"blbet.mp3",   "bldraw.mp3", "blclick.mp3",  "blhit.mp3",   "bllose.mp3",
+                                               "blno.mp3",    "blstand.mp3", "blwin.mp3",   "blwinbj.mp3", "blyes.mp3",
+                                               "bllosebj.mp3", "blpush.mp3", "blpopup.mp3"};
+    EXPECT_EQ(preloaded, expected);
+    for (const auto& event : table.sound().events()) {
+        if (event.call == "preloadEffect") {
+            EXPECT_TRUE(engine::FileUtils::shared().isFileExist(event.resolvedPath)) << event.resolvedPath;
+        }
+    }
+}
