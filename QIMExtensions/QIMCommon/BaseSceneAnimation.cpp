@@ -69,3 +69,7 @@ engine::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
     animationCache.addAnimation(animation.get(), name);
     return animationCache.animationByName(name);
 }
+
+// The reader of the scene-graph editor's node files (loadCCBNode) would sit beside this one. It is
+// left out on purpose: no screen builds itself from such a file, and the format is another
+// engine's own.

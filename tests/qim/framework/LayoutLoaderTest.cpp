@@ -284,6 +284,20 @@ TEST_F(LayoutLoader, AReloadLeavesOneSetOfButtonsSpritesAndTextsButKeepsAnimatio
     EXPECT_EQ(screen->mLoadedNodes->count(), 22u);
 }
 
+TEST_F(LayoutLoader, AReloadAfterTheScreenTookANodeOutAndItsKeyWasReusedTouchesNoFreedNode) {
+    RecordingScreen* screen = screenWith("Layouts/exit.xml");
+    engine::ControlButton* taken = screen->ui<engine::ControlButton>("btnplay");
+    // The screen takes the button out of the tree; a second file reuses its key, so neither the
+    // tree nor the dictionary holds the first button any more.
+    taken->removeFromParentAndCleanup(true);
+    screen->loadPlist("Layouts/exit.xml", screen, false);
+    ASSERT_NE(screen->ui<engine::ControlButton>("btnplay"), taken);
+    // The reload still finds every node it listed (the list keeps them), and ends with one set.
+    screen->loadPlist("Layouts/exit.xml", screen, true);
+    EXPECT_EQ(childrenOfKind<engine::ControlButton>(screen), 2u);
+    EXPECT_EQ(screen->mLoadedNodes->count(), 2u);
+}
+
 TEST_F(LayoutLoader, ASecondLayoutLoadsIntoAnotherParentAndTheSameDictionary) {
     RecordingScreen* screen = screenWith("Layouts/exit.xml");
     engine::RefPtr<engine::Node> holder = engine::Node::create();
