@@ -13,6 +13,10 @@
 #include "QIMExtensions/QIMCommon/ConfigurationManager.h"
 #include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
 #include "QIMExtensions/QIMCommon/QimHostFunctions.h"
+#include "QIMExtensions/QIMCommon/TargetResourceUtil.h"
+#include "engine/base/values.h"
+#include "engine/director/view_metrics.h"
+#include "engine/io/file_utils.h"
 #include "engine/testing/headless_engine.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -39,12 +43,14 @@ private:
 class DesktopHost : public ::testing::Test {
 protected:
     void SetUp() override {
+        TargetResourceUtil::discardShared();
         QIMTargetResolve::discardShared();
         config().restoreDefaults();
         fs::remove_all(home_);
         fs::create_directories(home_);
     }
     void TearDown() override {
+        TargetResourceUtil::discardShared();
         QIMTargetResolve::discardShared();
         config().restoreDefaults();
         fs::remove_all(home_);
@@ -63,6 +69,60 @@ TEST_F(DesktopHost, HandsTheFoldersUnderTheAssetsRootToTheResourceChoiceSorted) 
     EXPECT_EQ(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle(),
               (std::vector<std::string>{"Resource1024x768", "Resource1280x720"}));
     EXPECT_TRUE(engine_.log().contains("Eneter here string count = 4")) << engine_.log().dump();
+}
+
+// The shipped assets, start to finish as at launch: the folders on disk, their res.cfg, the choice for the
+// window, and the numbered configuration files of the chosen folder.
+TEST_F(DesktopHost, ChoosesAShippedResourceFolderAndReadsItsConfigurationCleanly) {
+    struct Case {
+        float frameWidth, frameHeight;
+        const char* folder;
+    };
+    const std::vector<Case> cases = {
+        {1280, 720, "Resource1280x720"}, {1920, 1080, "Resource1280x720"}, {720, 1280, "Resource1280x720"},
+        {1280, 800, "Resource1280x720"}, {1024, 768, "Resource1024x768"}, {2048, 1536, "Resource1024x768"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " for " + std::to_string(c.frameWidth) + " x " +
+                     std::to_string(c.frameHeight));
+        TargetResourceUtil::discardShared();
+        QIMTargetResolve::discardShared();
+        config().restoreDefaults();
+        engine_.setAssetsRoot(BJ_SOURCE_DIR "/assets");
+        engine::FileUtils::shared().setResourceDirectory("");
+        engine::ViewMetrics::shared().setFrameSize(c.frameWidth, c.frameHeight);
+        engine_.log().clear();
+
+        const ResourceData* chosen = TargetResourceUtil::sharedTargetResUtil()->getSelectedResourceData();
+        ASSERT_NE(chosen, nullptr) << engine_.log().dump();
+        EXPECT_STREQ(chosen->getFolderName(), c.folder);
+        EXPECT_EQ(engine::ViewMetrics::shared().getDesignResolutionSize(),
+                  engine::Size(chosen->getLayoutWidth(), chosen->getLayoutHeight()));
+
+        ASSERT_TRUE(config().parseConfigFile());
+        EXPECT_FALSE(engine_.log().contains("is broken")) << engine_.log().dump();
+        EXPECT_TRUE(engine_.log().contains("Read 1 numbered configuration file(s)")) << engine_.log().dump();
+        // What the shipped files say: no adverts, no splash, navigation by remote or pad.
+        EXPECT_FALSE(config().enableAds());
+        EXPECT_FALSE(config().enableSplashScreen());
+        EXPECT_EQ(config().splashTimeout(), 3);
+        EXPECT_TRUE(config().ifHandsetEnabled());
+        EXPECT_TRUE(engine_.messageBoxes().empty());
+    }
+}
+
+TEST_F(DesktopHost, EveryShippedResourceFolderDeclaresAUsableLayoutSize) {
+    engine_.setAssetsRoot(BJ_SOURCE_DIR "/assets");
+    engine::Array* folders = TargetResourceUtil::sharedTargetResUtil()->getListOfAvailableResources();
+    ASSERT_NE(folders, nullptr);
+    EXPECT_GE(folders->count(), 2u) << "a 16:9 folder and a 4:3 one at least";
+    for (std::size_t i = 0; i < folders->count(); ++i) {
+        const auto* folder = static_cast<const ResourceData*>(folders->objectAtIndex(i));
+        SCOPED_TRACE(folder->getFolderName());
+        EXPECT_TRUE(folder->hasUsableLayoutSize());
+        EXPECT_GT(folder->getGameWidth(), 0.0f);
+        EXPECT_GT(folder->getGameHeight(), 0.0f);
+    }
 }
 
 TEST_F(DesktopHost, AnAssetsRootThatCannotBeListedGivesNoFolders) {
