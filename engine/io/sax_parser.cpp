@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -47,6 +48,25 @@ std::string qualifiedName(const xmlChar* localName, const xmlChar* prefix) {
     return name;
 }
 
+// Without entity substitution libxml2 hands an attribute's "&amp;" on as "&#38;" (every other
+// reference is already resolved); the delegate gets the plain text.
+std::string attributeValue(const char* begin, size_t length) {
+    std::string value(begin, length);
+    static constexpr std::string_view kEscapedAmpersand = "&#38;";
+    size_t at = value.find(kEscapedAmpersand);
+    if (at == std::string::npos) return value;
+    std::string plain;
+    plain.reserve(value.size());
+    size_t from = 0;
+    for (; at != std::string::npos; at = value.find(kEscapedAmpersand, from)) {
+        plain.append(value, from, at - from);
+        plain += '&';
+        from = at + kEscapedAmpersand.size();
+    }
+    plain.append(value, from, std::string::npos);
+    return plain;
+}
+
 void onStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar*, int,
                     const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
     ParseState* state = stateOf(ctx);
@@ -61,10 +81,14 @@ void onStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, 
     for (int i = 0; i < attributeCount; ++i) {
         const xmlChar** a = attributes + i * 5;
         state->attributeStorage.push_back(qualifiedName(a[0], a[1]));
-        state->attributeStorage.emplace_back(reinterpret_cast<const char*>(a[3]),
-                                             static_cast<size_t>(a[4] - a[3]));
+        state->attributeStorage.push_back(
+            attributeValue(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3])));
     }
     for (const std::string& s : state->attributeStorage) state->attributePointers.push_back(s.c_str());
+    // The list ends with an empty name (and an empty value), then a null: readers that stop at the
+    // empty name and readers that stop at a null both find the end; no attribute has an empty name.
+    state->attributePointers.push_back("");
+    state->attributePointers.push_back("");
     state->attributePointers.push_back(nullptr);
     std::string name = qualifiedName(localName, prefix);
     if (state->delegate) state->delegate->startElement(state->context, name.c_str(), state->attributePointers.data());

@@ -6,8 +6,10 @@
 
 namespace engine {
 
-// Receives the document as it is read. `attributes` is a list of name/value pairs ended by a null
-// name: attributes[0] name, attributes[1] value, ..., attributes[2n] == nullptr. It is never null.
+// Receives the document as it is read. `attributes` is a list of name/value pairs ended by an
+// empty name: attributes[0] name, attributes[1] value, ..., attributes[2n] == "" (with an empty
+// value after it and a null after that, so a reader that stops at a null ends there too). It is
+// never null.
 class SaxDelegate {
 public:
     virtual ~SaxDelegate() = default;

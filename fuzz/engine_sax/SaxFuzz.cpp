@@ -22,11 +22,14 @@ public:
 
     void startElement(void* context, const char* name, const char** attributes) override {
         if (context != this || !name || !attributes) std::abort();
-        for (int i = 0; attributes[i]; i += 2) {
+        int i = 0;
+        for (; attributes[i] && attributes[i][0] != '\0'; i += 2) {
             if (!attributes[i + 1]) std::abort();  // every name has a value
             bytesSeen += std::strlen(attributes[i]) + std::strlen(attributes[i + 1]);
             if (i > 100000) std::abort();
         }
+        // Ended by an empty name with an empty value, then a null.
+        if (!attributes[i] || !attributes[i + 1] || attributes[i + 1][0] != '\0' || attributes[i + 2]) std::abort();
         open.emplace_back(name);
     }
     void endElement(void* context, const char* name) override {

@@ -1,6 +1,8 @@
 // Tests of the SAX parser: the delegate's events, the attribute list, and refusals.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/io/sax_parser.h"
 #include "engine/io/xml_safety.h"
 #include "engine/testing/headless_engine.h"
@@ -48,22 +50,36 @@ TEST_F(SaxParserTest, TheDelegateGetsElementsAttributesInOrderAndText) {
                                                          "</config>"}));
 }
 
-TEST_F(SaxParserTest, TheAttributeListEndsWithANullName) {
-    struct Counter : SaxDelegate {
-        int pairs = -1;
+TEST_F(SaxParserTest, TheAttributeListIsNameValuePairsEndedByAnEmptyName) {
+    struct Collector : SaxDelegate {
+        std::vector<std::string> pairs;
+        bool nullAfterTheEnd = false;
         void startElement(void*, const char*, const char** attributes) override {
-            int n = 0;
-            while (attributes[2 * n]) ++n;
-            pairs = n;
+            pairs.clear();
+            int i = 0;
+            for (; attributes[i][0] != '\0'; i += 2) pairs.push_back(std::string(attributes[i]) + "=" + attributes[i + 1]);
+            nullAfterTheEnd = attributes[i + 1] && attributes[i + 1][0] == '\0' && attributes[i + 2] == nullptr;
         }
         void endElement(void*, const char*) override {}
         void textHandler(void*, const char*, int) override {}
-    } counter;
-    std::string doc = "<a x=\"1\" y=\"2\" z=\"3\"/>";
-    SaxParser parser;
-    parser.setDelegator(&counter);
-    ASSERT_TRUE(parser.parse(doc.data(), doc.size(), "attrs"));
-    EXPECT_EQ(counter.pairs, 3);
+    };
+    struct Case {
+        const char* doc;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"<a x=\"1\" y=\"two words\" z=\"\"/>", {"x=1", "y=two words", "z="}},
+        {"<a/>", {}},
+        {"<a xmlns:q=\"urn:q\" q:k=\"v\" b=\"&lt;&amp;&gt;\"/>", {"q:k=v", "b=<&>"}},
+        {"<a p=\"Tom &amp; Jerry &amp;#38; &#38; &#x41;&#233;\"/>", {"p=Tom & Jerry &#38; & A\xC3\xA9"}},
+    };
+    for (const Case& c : cases) {
+        Collector collector;
+        SaxParser parser;
+        parser.setDelegator(&collector);
+        ASSERT_TRUE(parser.parse(c.doc, std::strlen(c.doc), "attrs")) << c.doc;
+        EXPECT_EQ(collector.pairs, c.expected) << c.doc;
+        EXPECT_TRUE(collector.nullAfterTheEnd) << c.doc;
+    }
 }
 
 TEST_F(SaxParserTest, AFileIsReadThroughTheFileUtilities) {
