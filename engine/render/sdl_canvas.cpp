@@ -94,7 +94,8 @@ void SdlCanvas::beginFrame(const FrameInfo& frame) {
 void SdlCanvas::endFrame() {
     flushTriangles();
     if (clips_.size() > 1) logDebug(kLogTag, "a frame ended with %zu clip(s) still pushed", clips_.size() - 1);
-    clips_.resize(std::min<size_t>(clips_.size(), 1));
+    // Back to the design area alone (erase rather than resize: GCC 12 at -O3 warns falsely on the latter).
+    if (clips_.size() > 1) clips_.erase(clips_.begin() + 1, clips_.end());
     inFrame_ = false;
     // Free the pictures of labels that have not been drawn for a while.
     for (auto it = texts_.begin(); it != texts_.end();) {
