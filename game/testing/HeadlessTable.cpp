@@ -66,6 +66,7 @@ HeadlessTable::HeadlessTable(const Options& options) {
     }
     HandSet::mEnabled = options.handset;
     qim::TextCache::sharedTextCache()->CacheTextFromFile();
+    if (options.beforeTable) options.beforeTable();
 
     engine::Scene* scene = GameWorldScene::scene();
     mTable = GameWorldScene::mGameWorldScene;

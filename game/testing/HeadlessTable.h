@@ -21,6 +21,7 @@
 // reshuffles at its restart, so stack during the betting of the round it is meant for.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,10 @@ public:
         bool handset = false;
         // Whether frames are drawn on the null canvas (the simulator may skip it).
         bool draw = true;
+        // Runs once the engine, the resource folder and the texts are set and before the table is
+        // built (a screenshot test makes its offscreen renderer here, so labels lay out with its
+        // fonts).
+        std::function<void()> beforeTable;
     };
 
     HeadlessTable();

@@ -1,0 +1,229 @@
+// Offscreen pictures of the real table (betting, a split mid-round, a settled round) saved as PNG, and checks that cards, chips, labels and result boxes are drawn where the layout puts them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/io/plist_reader.h"
+#include "engine/render/offscreen_renderer.h"
+#include "engine/scene/control_button.h"
+#include "game/table/Card.h"
+#include "game/table/GameWorldScene.h"
+#include "game/table/Player.h"
+#include "game/table/Rules.h"
+#include "game/testing/HeadlessTable.h"
+
+namespace {
+
+// The pictures go to <build>/screenshots/table, to be looked at.
+std::string screenshotPath(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(BJ_BINARY_DIR) / "screenshots" / "table";
+    std::filesystem::create_directories(folder);
+    return (folder / (name + ".png")).string();
+}
+
+struct Box {
+    float minX, minY, maxX, maxY;  // design coordinates, origin bottom left
+    float midX() const { return (minX + maxX) / 2; }
+    float midY() const { return (minY + maxY) / 2; }
+    float width() const { return maxX - minX; }
+    float height() const { return maxY - minY; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "{" << b.minX << ".." << b.maxX << " x " << b.minY << ".." << b.maxY << "}";
+}
+
+class TableScreenshots : public ::testing::Test {
+protected:
+    TableScreenshots()
+        : table([this] {
+              HeadlessTable::Options options;
+              options.beforeTable = [this] { picture = std::make_unique<engine::OffscreenRenderer>(1280, 720); };
+              return options;
+          }()) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(picture && picture->isReady());
+        layout = engine::PlistReader::dictionaryFromFile("Layouts/gameworld.xml");
+        ASSERT_TRUE(layout->dictionaryForKey("CCNodes"));
+    }
+
+    // The layout entry of that name: its point and box.
+    Box layoutBox(const std::string& name) {
+        for (const auto& entry : *layout->dictionaryForKey("CCNodes")) {
+            auto* fields = dynamic_cast<engine::Dictionary*>(entry.object.get());
+            if (!fields || fields->textForKey("name") != name) continue;
+            const float x = std::strtof(fields->textForKey("x").c_str(), nullptr);
+            const float y = std::strtof(fields->textForKey("y").c_str(), nullptr);
+            const float w = std::strtof(fields->textForKey("width").c_str(), nullptr);
+            const float h = std::strtof(fields->textForKey("height").c_str(), nullptr);
+            return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+        }
+        ADD_FAILURE() << "no layout entry " << name;
+        return {};
+    }
+
+    void save(const std::string& name) {
+        picture->renderDirector();
+        EXPECT_TRUE(picture->savePng(screenshotPath(name)));
+    }
+
+    // Where a node is drawn: the pixels that change when it is hidden, in design coordinates.
+    std::optional<Box> drawnBounds(engine::Node* node) {
+        picture->renderDirector();
+        std::vector<engine::Color4B> with(1280 * 720);
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) with[y * 1280 + x] = picture->pixel(x, y);
+        const bool wasVisible = node->isVisible();
+        node->setVisible(false);
+        picture->renderDirector();
+        node->setVisible(wasVisible);
+        std::optional<Box> box;
+        for (int y = 0; y < 720; ++y) {
+            for (int x = 0; x < 1280; ++x) {
+                if (picture->pixel(x, y) == with[y * 1280 + x]) continue;
+                const float dx = static_cast<float>(x), dy = static_cast<float>(719 - y);
+                if (!box) box = Box{dx, dy, dx + 1, dy + 1};
+                box->minX = std::min(box->minX, dx);
+                box->maxX = std::max(box->maxX, dx + 1);
+                box->minY = std::min(box->minY, dy);
+                box->maxY = std::max(box->maxY, dy + 1);
+            }
+        }
+        return box;
+    }
+
+    void expectCentredOn(engine::Node* node, float x, float y, float w, float h, const char* what, float slack = 3) {
+        const auto box = drawnBounds(node);
+        ASSERT_TRUE(box) << what << " is not drawn";
+        EXPECT_NEAR(box->midX(), x, slack) << what << " " << *box;
+        EXPECT_NEAR(box->midY(), y, slack) << what << " " << *box;
+        if (w > 0) {
+            EXPECT_NEAR(box->width(), w, 2 * slack) << what << " " << *box;
+        }
+        if (h > 0) {
+            EXPECT_NEAR(box->height(), h, 2 * slack) << what << " " << *box;
+        }
+    }
+
+    GameWorldScene& scene() { return table.table(); }
+    Rules& rules() { return table.rules(); }
+
+    std::unique_ptr<engine::OffscreenRenderer> picture;
+    HeadlessTable table;
+    engine::RefPtr<engine::Dictionary> layout;
+};
+
+}  // namespace
+
+TEST_F(TableScreenshots, betting_shows_the_chips_on_their_panel_and_the_amounts_in_their_boxes) {
+    ASSERT_TRUE(table.pressChip(50));
+    ASSERT_TRUE(table.pressChip(20));
+    table.runFor(0.5);
+    save("table_betting");
+
+    for (int chip : {10, 20, 50, 100}) {
+        engine::ControlButton* button = table.button("btnchip" + std::to_string(chip));
+        const engine::Point at = button->convertToWorldSpace(
+            engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        const engine::Size size = button->getContentSize();
+        expectCentredOn(button, at.x, at.y, size.width, size.height, ("chip " + std::to_string(chip)).c_str());
+        // …and that is where the layout placed it.
+        const Box placed = layoutBox("k2vchip" + std::to_string(chip) + "_n");
+        EXPECT_NEAR(at.x, placed.midX(), 0.5f);
+        EXPECT_NEAR(at.y, placed.midY(), 0.5f);
+    }
+    // The amounts start at the left edge of their boxes and sit in their middle.
+    for (const auto& [label, box] : {std::pair{scene().mCreditLabel.get(), "creditvalue_node"},
+                                     std::pair{scene().mBetLabel.get(), "betvalue_node"}}) {
+        const auto drawn = drawnBounds(label);
+        ASSERT_TRUE(drawn) << box;
+        const Box placed = layoutBox(box);
+        EXPECT_NEAR(drawn->minX, placed.minX, 4) << box << " " << *drawn;
+        EXPECT_LT(drawn->maxX, placed.maxX) << box << " " << *drawn;
+        EXPECT_NEAR(drawn->midY(), placed.midY(), 4) << box << " " << *drawn;
+    }
+    const auto stack = drawnBounds(scene().mStackLabel);
+    ASSERT_TRUE(stack);
+    EXPECT_NEAR(stack->midX(), layoutBox("stackvalue_node").midX(), 3) << *stack;
+    // The play buttons are up, at their places.
+    const Box deal = layoutBox("Deal");
+    expectCentredOn(scene().mBtnDeal, deal.midX(), deal.midY(), 0, 0, "Deal");
+}
+
+TEST_F(TableScreenshots, a_split_mid_round_shows_both_hands_the_indicator_and_the_dealers_hole_card) {
+    table.pressChip(50);
+    ASSERT_TRUE(table.stackShoe({"8S", "8H", "9D", "7C", "3S", "2H", "9C"}));
+    ASSERT_TRUE(table.press("btndeal"));
+    table.runFor(0.85);
+    ASSERT_TRUE(table.press("btndeal"));  // Yes to the split
+    table.runFor(0.85);
+    ASSERT_TRUE(table.press("btnbet"));  // Hit the main hand
+    table.runFor(0.85);
+    save("table_split");
+
+    const int w = Deck::mCardWidth, h = Deck::mCardHeight;
+    const Box player = layoutBox("k2vplcard_node");
+    const Box split = layoutBox("k2vsplitcard_node");
+    const Box dealer = layoutBox("k2vdlcard_node");
+    // Each hand is centred on its place, its cards half a card width apart.
+    expectCentredOn(rules().mPlayer->mCardNode, player.midX(), player.midY(), w + 2 * (w / 2), h, "main hand");
+    expectCentredOn(rules().mSplitHand->mCardNode, split.midX(), split.midY(), w + w / 2, h, "second hand");
+    expectCentredOn(rules().mDealer->mCardNode, dealer.midX(), dealer.midY(), w + w / 2, h, "dealer's hand");
+    // The indicator stands left of the hand in play.
+    const auto indicator = drawnBounds(rules().mIndicator);
+    ASSERT_TRUE(indicator);
+    EXPECT_LT(indicator->maxX, player.midX() - (w + 2 * (w / 2)) / 2.0f);
+    EXPECT_NEAR(indicator->midY(), player.midY(), 3);
+    // Scores beside their hands.
+    EXPECT_TRUE(drawnBounds(rules().mSplitHand->mScoreNode));
+    EXPECT_TRUE(drawnBounds(rules().mPlayer->mScoreNode));
+}
+
+TEST_F(TableScreenshots, a_settled_round_shows_the_result_box_over_the_winning_hand) {
+    table.pressChip(100);
+    ASSERT_TRUE(table.stackShoe({"10S", "9H", "10D", "7C"}));
+    ASSERT_TRUE(table.press("btndeal"));
+    table.runFor(0.85);
+    ASSERT_TRUE(table.press("btndeal"));  // Stand: 19 against 17
+    table.runFor(1.0);
+    save("table_settled");
+
+    Player& player = *rules().mPlayer;
+    ASSERT_STREQ(player.ShownResultName(), "WINNER");
+    const Box home = layoutBox("k2vplcard_node");
+    const engine::Size box = player.mResultBox->getContentSize();
+    expectCentredOn(player.mResultBox, home.midX(), home.midY(), box.width, box.height, "result box");
+    expectCentredOn(player.mResultText, home.midX(), home.midY(), 0, 0, "result word", 12);
+    const auto word = drawnBounds(player.mResultText);
+    ASSERT_TRUE(word);
+    EXPECT_LT(word->width(), box.width);  // the word fits its box
+    // The win amount is up.
+    EXPECT_TRUE(drawnBounds(scene().mWinLabel));
+}
+
+// The 4:3 folder, to be looked at beside the 16:9 one.
+TEST(TableScreenshotsSmallFolder, the_smaller_resource_folder_builds_the_same_table) {
+    std::unique_ptr<engine::OffscreenRenderer> picture;
+    HeadlessTable::Options options;
+    options.resourceFolder = "Resource1024x768";
+    options.beforeTable = [&] { picture = std::make_unique<engine::OffscreenRenderer>(1024, 768); };
+    HeadlessTable table(options);
+    ASSERT_TRUE(picture && picture->isReady());
+    table.pressChip(50);
+    ASSERT_TRUE(table.stackShoe({"8S", "8H", "10D", "7C", "3S", "KH"}));
+    ASSERT_TRUE(table.press("btndeal"));
+    table.runFor(0.85);
+    ASSERT_TRUE(table.press("btndeal"));  // Yes to the split
+    table.runFor(0.85);
+    ASSERT_TRUE(table.press("btndeal"));  // the main hand stands on 11
+    ASSERT_TRUE(table.press("btndeal"));  // the second on 18: the dealer stands on 17
+    table.runFor(1.0);
+    picture->renderDirector();
+    EXPECT_TRUE(picture->savePng(screenshotPath("table_split_settled_1024x768")));
+    EXPECT_STREQ(table.rules().mSplitHand->ShownResultName(), "WINNER");
+}
