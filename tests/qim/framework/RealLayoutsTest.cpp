@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/cache/animation.h"
+#include "engine/cache/animation_cache.h"
+#include "engine/cache/sprite_frame_cache.h"
 #include "tests/qim/framework/FrameworkFixture.h"
 
 namespace {
@@ -36,6 +38,15 @@ class RealLayouts : public FrameworkFixture {
 protected:
     RealLayouts() { engine_.setAssetsRoot(kAssets); }
 
+    // Switches to a resource folder with nothing cached from another one, so a frame or a text
+    // that only the other folder has cannot hide a fault.
+    void useFolder(const std::string& folder) {
+        engine::SpriteFrameCache::shared().removeAll();
+        engine::AnimationCache::shared().removeAll();
+        qim::resetTextCachesForTesting();
+        useResources(folder);
+    }
+
     // Every line the load wrote, and every message box it showed, as one text for failure messages.
     std::string complaints() {
         std::string out;
@@ -50,7 +61,7 @@ TEST_F(RealLayouts, EveryLayoutWithItsTabFileLoadsWithoutALogLineOrMessage) {
     ASSERT_GE(folders.size(), 2u);
     size_t screens = 0;
     for (const std::string& folder : folders) {
-        useResources(folder);
+        useFolder(folder);
         for (const auto& entry : fs::directory_iterator(kAssets + "/" + folder + "/Layouts")) {
             if (!isLayout(entry.path())) continue;
             const std::string layout = "Layouts/" + entry.path().filename().string();
@@ -83,9 +94,7 @@ TEST_F(RealLayouts, EveryLayoutWithItsTabFileLoadsWithoutALogLineOrMessage) {
 TEST_F(RealLayouts, TheSpinnerAnimationFindsAllItsFrames) {
     for (const std::string& folder : resourceFolders()) {
         SCOPED_TRACE(folder);
-        engine::testing::HeadlessEngine::resetEngineState();
-        engine_.setAssetsRoot(kAssets);
-        useResources(folder);
+        useFolder(folder);
         engine_.log().clear();
         engine::Animation* spinner = BaseScene::loadCCAnimationXml("Layouts/k2vspinner.xml");
         ASSERT_NE(spinner, nullptr);
@@ -95,17 +104,21 @@ TEST_F(RealLayouts, TheSpinnerAnimationFindsAllItsFrames) {
 }
 
 TEST_F(RealLayouts, TheShippedKeyMapNamesAllSixteenKeysWithDistinctCodes) {
-    useResources(resourceFolders().front());
-    QIMKeyPadHelper::ReadHandSetValues();
-    ASSERT_EQ(QIMKeyPadHelper::keyValues.size(), 16u);
-    for (const auto& [key, code] : QIMKeyPadHelper::keyValues) {
-        SCOPED_TRACE(EKeyTypeName(key));
-        EXPECT_EQ(QIMKeyPadHelper::MapCorrespondingHandSetValues(code), key);
-        EXPECT_NE(code, 4) << "the back key's code never reaches the map";
-        EXPECT_NE(code, 82) << "nor the menu key's";
+    for (const std::string& folder : resourceFolders()) {
+        SCOPED_TRACE(folder);
+        useFolder(folder);
+        QIMKeyPadHelper::resetForTesting();
+        QIMKeyPadHelper::ReadHandSetValues();
+        ASSERT_EQ(QIMKeyPadHelper::keyValues.size(), 16u);
+        for (const auto& [key, code] : QIMKeyPadHelper::keyValues) {
+            SCOPED_TRACE(EKeyTypeName(key));
+            EXPECT_EQ(QIMKeyPadHelper::MapCorrespondingHandSetValues(code), key);
+            EXPECT_NE(code, 4) << "the back key's code never reaches the map";
+            EXPECT_NE(code, 82) << "nor the menu key's";
+        }
+        for (const std::string& line : frameworkLines())
+            EXPECT_EQ(line.find("unmapped"), std::string::npos) << line;
     }
-    for (const std::string& line : frameworkLines())
-        EXPECT_EQ(line.find("unmapped"), std::string::npos) << line;
 }
 
 }  // namespace
