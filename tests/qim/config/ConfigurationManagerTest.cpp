@@ -201,6 +201,9 @@ TEST_F(OverrideFile, AFileOverTheSizeBoundChangesNothing) {
     config().setSDCardPath(folder.c_str());
     config().overrideQIMConfig();
     expectSettings(config(), before());
+    const std::string path = (folder / "BlackjackConfig.xml").string();
+    EXPECT_TRUE(engine_.log().contains(path + ": cannot read the file (missing, unreadable or over")) << engine_.log().dump();
+    EXPECT_TRUE(engine_.log().contains("Override configuration file " + path + " ignored")) << engine_.log().dump();
     std::filesystem::remove_all(folder);
 }
 
