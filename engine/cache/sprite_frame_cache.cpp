@@ -1,9 +1,6 @@
 // The sprite-frame cache: reads texture-packer atlases of both key sets.
 #include "engine/cache/sprite_frame_cache.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/base/log.h"
 #include "engine/cache/texture_cache.h"
 #include "engine/io/file_utils.h"
@@ -77,15 +74,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
         return;
     }
     std::string image = textureName;
-    // The image is named relative to the atlas, so it is looked for beside the file the atlas was
-    // read from. That path is already resolved: made absolute, it is read as it stands instead of
-    // being looked up in the assets root a second time (which fails when the root is relative).
-    std::string atlasFile = plistPath;
-    if (!atlasFile.empty() && !FileUtils::isAbsolutePath(atlasFile)) {
-        std::error_code error;
-        std::filesystem::path absolute = std::filesystem::absolute(atlasFile, error);
-        if (!error) atlasFile = absolute.lexically_normal().string();
-    }
+    // The image is named relative to the atlas: beside the file the atlas was read from.
+    std::string atlasFile = FileUtils::absolutePathOf(plistPath);
     if (image.empty()) {
         Dictionary* metadata = root->dictionaryForKey("metadata");
         if (metadata) image = metadata->textForKey("textureFileName");

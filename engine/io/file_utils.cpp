@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/base/log.h"
 #include "engine/director/message_box.h"
@@ -58,6 +60,13 @@ bool FileUtils::isFileExist(const std::string& name) const {
 std::string FileUtils::directoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileUtils::absolutePathOf(const std::string& resolvedPath) {
+    if (resolvedPath.empty() || isAbsolutePath(resolvedPath)) return resolvedPath;
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(resolvedPath, error);
+    return error ? resolvedPath : absolute.lexically_normal().string();
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& name, size_t maxBytes) const {

@@ -46,6 +46,10 @@ public:
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
     // The folder part of a path including its "/", or "" when there is none.
     static std::string directoryOf(const std::string& path);
+    // A resolved path made absolute (against the working directory) when it is relative, so that a
+    // file named beside it (an atlas's image, a font's pages) is read as it stands instead of being
+    // looked up in the assets root a second time.
+    static std::string absolutePathOf(const std::string& resolvedPath);
 
     // Reads the whole file behind `name` (resolved as above). Fails, with one log line naming the
     // file and the reason, when it is missing, unreadable or larger than maxBytes; a missing or

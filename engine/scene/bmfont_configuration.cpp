@@ -149,7 +149,8 @@ BMFontConfiguration* BMFontConfiguration::cachedFromFile(const std::string& fntN
         logDebug(kLogTag, "%s: the font description cannot be read", fntName.c_str());
         return nullptr;
     }
-    RefPtr<BMFontConfiguration> config = adoptRef(parse(*text, path));
+    // Pages are named relative to the description: beside the file it was read from.
+    RefPtr<BMFontConfiguration> config = adoptRef(parse(*text, FileUtils::absolutePathOf(path)));
     if (config->glyphs_.empty()) {
         logDebug(kLogTag, "%s: the font description has no glyphs", fntName.c_str());
         return nullptr;
