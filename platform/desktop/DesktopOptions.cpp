@@ -110,10 +110,11 @@ std::string desktopUsage(const std::string& program) {
            "  --size WxH                     window size in pixels (default 1280x720)\n"
            "  --seed S                       virtual game clock starting at S seconds since the epoch;\n"
            "                                 the shuffle and every timer replay exactly\n"
-           "  --screenshot-after SECONDS FILE  save the window as PNG after SECONDS of game time, then quit\n"
+           "  --screenshot-after SECONDS FILE  save the window as PNG SECONDS after the first frame, then quit\n"
            "  --frames N                     quit after N frames\n"
            "  --script FILE                  play timed input: lines 'at T click X Y', 'at T key NAME',\n"
-           "                                 'at T screenshot FILE', 'at T quit' (T in seconds of game time,\n"
+           "                                 'at T screenshot FILE', 'at T resize W H', 'at T minimise',\n"
+           "                                 'at T restore', 'at T quit' (T in seconds since the first frame,\n"
            "                                 X Y in window pixels from the top left)\n"
            "Keys: arrows move the focus, Enter or Space presses the focused button, Escape is back.\n";
 }

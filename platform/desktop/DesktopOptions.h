@@ -15,8 +15,8 @@ struct DesktopOptions {
     // Set by --seed: the game clock becomes a virtual clock starting at this many seconds since the
     // epoch, so the shuffle and every timer replay exactly (each frame then lasts exactly 1/60 s).
     std::optional<double> clockStart;
-    // Set by --screenshot-after: after this many seconds of game time the window's picture is saved
-    // as PNG and the host quits.
+    // Set by --screenshot-after: this many seconds after the first frame (with --seed: frames times
+    // 1/60 s) the window's picture is saved as PNG and the host quits.
     std::optional<double> screenshotAfterSeconds;
     std::string screenshotFile;
     // Set by --frames: quit after this many frames.

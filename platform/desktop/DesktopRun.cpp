@@ -1,6 +1,7 @@
 // The desktop main loop: window events, input, scripted steps, one director frame, screenshot, present, pacing.
 #include "platform/desktop/DesktopRun.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,9 +30,8 @@ namespace {
 
 constexpr const char* kLogTag = "desktop.Run";
 constexpr const char* kWindowTitle = "Blackjack";
-// The game clock counts seconds since the epoch in a double, whose steps there are a fraction of a
-// microsecond: after N frames it reads N/60 s give or take a few microseconds. Steps and the
-// screenshot are due once their time is reached to within this much (far less than a frame).
+// Scripted steps and the screenshot are due once their time is reached to within this much (far
+// less than a frame), so that N frames of 1/60 s summed in floating point reach N/60.
 constexpr double kDueSlack = 1e-4;
 
 // Turns one scripted input step into the SDL event a player's hand would make, so it takes the
@@ -72,6 +72,14 @@ void pushScriptedInput(const ScriptStep& step, Uint32 windowId) {
             event.cbutton.button = Uint8(step.button);
             event.cbutton.state = step.kind == ScriptStep::Kind::PadDown ? SDL_PRESSED : SDL_RELEASED;
             break;
+        case ScriptStep::Kind::Minimise:
+        case ScriptStep::Kind::Restore:
+            // What the window system reports when the player minimises the window and brings it back.
+            event.type = SDL_WINDOWEVENT;
+            event.window.windowID = windowId;
+            event.window.event = step.kind == ScriptStep::Kind::Minimise ? SDL_WINDOWEVENT_MINIMIZED
+                                                                          : SDL_WINDOWEVENT_RESTORED;
+            break;
         case ScriptStep::Kind::Screenshot:
         case ScriptStep::Kind::Resize:
         case ScriptStep::Kind::Quit:
@@ -107,7 +115,12 @@ private:
     bool running_ = true;
     bool minimised_ = false;
     bool launched_ = false;
-    double clockAtStart_ = 0;
+    // Seconds since the first frame: with a virtual clock, frames times the frame interval (so a
+    // run replays exactly, and time goes on while the window is minimised and the game stands
+    // still); with the wall clock, wall time.
+    double elapsedSeconds() const;
+    double virtualElapsed_ = 0;
+    std::chrono::steady_clock::time_point wallStart_;
 };
 
 bool DesktopSession::start(RunResult& result) {
@@ -157,8 +170,13 @@ bool DesktopSession::start(RunResult& result) {
     updateGeometry();
 
     if (!options_.scriptFile.empty()) script_ = InputScript::load(options_.scriptFile);
-    clockAtStart_ = director.clockSeconds();
+    wallStart_ = std::chrono::steady_clock::now();
     return true;
+}
+
+double DesktopSession::elapsedSeconds() const {
+    if (options_.clockStart) return virtualElapsed_;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }
 
 void DesktopSession::updateGeometry() {
@@ -230,7 +248,7 @@ RunResult DesktopSession::run() {
     while (running_ && !director.isEnded()) {
         std::vector<std::string> screenshots;
         if (script_) {
-            for (const ScriptStep& step : script_->takeDue(director.clockSeconds() - clockAtStart_ + kDueSlack)) {
+            for (const ScriptStep& step : script_->takeDue(elapsedSeconds() + kDueSlack)) {
                 if (step.kind == ScriptStep::Kind::Screenshot) {
                     screenshots.push_back(step.file);
                 } else if (step.kind == ScriptStep::Kind::Quit) {
@@ -249,9 +267,10 @@ RunResult DesktopSession::run() {
         // Draws nothing while the window is minimised (the director's animation is stopped).
         director.mainLoop();
         ++result.frames;
+        virtualElapsed_ += director.getAnimationInterval();
 
         for (const std::string& file : screenshots) window_.saveScreenshot(file);
-        const double elapsed = director.clockSeconds() - clockAtStart_;
+        const double elapsed = elapsedSeconds();
         if (options_.screenshotAfterSeconds && elapsed + kDueSlack >= *options_.screenshotAfterSeconds) {
             result.screenshotSaved = window_.saveScreenshot(options_.screenshotFile);
             if (!result.screenshotSaved) result.exitCode = 1;

@@ -1,4 +1,4 @@
-// Reads input scripts and hands out their steps as game time passes.
+// Reads input scripts and hands out their steps as the run's time passes.
 #include "platform/desktop/DesktopScript.h"
 
 #include <algorithm>
@@ -119,8 +119,10 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
             }
             step.kind = ScriptStep::Kind::Resize;
             made.push_back(step);
-        } else if (command == "quit") {
-            step.kind = ScriptStep::Kind::Quit;
+        } else if (command == "quit" || command == "minimise" || command == "restore") {
+            step.kind = command == "quit"       ? ScriptStep::Kind::Quit
+                        : command == "minimise" ? ScriptStep::Kind::Minimise
+                                                : ScriptStep::Kind::Restore;
             made.push_back(step);
         } else {
             bad("unknown command");

@@ -19,10 +19,12 @@ namespace desktop_host {
 //   at 2 pad a                 a pad button (SDL names: a, b, x, y, start, back, dpup, dpleft, …)
 //   at 3 screenshot shot.png   save the window's picture of that frame
 //   at 4 resize 1280 800       resize the window to 1280x800 points
+//   at 5 minimise              the window is minimised (frames and sound stop) …
+//   at 6 restore               … and comes back
 //   at 9 quit                  stop after that frame
-// T is seconds of game time since the first frame; X Y are window coordinates from the top left.
+// T is seconds since the first frame (with --seed: frames times 1/60 s); X Y are window coordinates from the top left.
 struct ScriptStep {
-    enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Resize, Quit };
+    enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Resize, Minimise, Restore, Quit };
     double time = 0;
     Kind kind = Kind::Quit;
     int x = 0, y = 0;  // window coordinates, or the new size of a resize

@@ -170,4 +170,25 @@ TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips
     EXPECT_GT(before.differingPixels(after, 85, 222, 75, 24), 10u) << "the click did not reach the 20 chip";
 }
 
+TEST_F(DesktopRun, aMinimisedWindowStandsStillAndTheTableTakesClicksWhenItComesBack) {
+    // While minimised no frame is drawn and game time stands still; back again, the chips answer.
+    const std::string script = file("minimise.txt");
+    {
+        std::ofstream out(script);
+        out << "at 0.5 screenshot " << file("before.png") << "\n"
+            << "at 0.6 minimise\n"
+            << "at 1.6 restore\n"
+            << "at 1.8 click 951 630\n"
+            << "at 2.4 screenshot " << file("after.png") << "\n"
+            << "at 2.5 quit\n";
+    }
+    options_.scriptFile = script;
+    const auto result = desktop_host::runDesktopGame(options_);
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+    Picture before(file("before.png")), after(file("after.png"));
+    ASSERT_NE(before.surface, nullptr);
+    ASSERT_NE(after.surface, nullptr);
+    EXPECT_GT(before.differingPixels(after, 140, 143, 120, 34), 20u) << "the chip did not answer after the restore";
+}
+
 }  // namespace

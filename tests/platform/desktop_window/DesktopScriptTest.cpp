@@ -84,13 +84,17 @@ TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
         "at 1 quit now\n"          // 11 extra text
         "at 2 key Escape\n"        // 12 good
         "at 1 resize 10 10\n"      // 13 too small a window
-        "at 3 resize 800 600\n",   // 14 good
+        "at 3 resize 800 600\n"    // 14 good
+        "at 4 minimise\n"          // 15 good
+        "at 5 restore\n",          // 16 good
         "round.txt");
     EXPECT_EQ(script.badLines(), 11);
-    ASSERT_EQ(script.steps().size(), 5u);  // one click's and one key's down and up, a resize
+    ASSERT_EQ(script.steps().size(), 7u);  // one click's and one key's down and up, a resize, minimise, restore
     EXPECT_EQ(script.steps()[4].kind, Kind::Resize);
     EXPECT_EQ(script.steps()[4].x, 800);
     EXPECT_EQ(script.steps()[4].y, 600);
+    EXPECT_EQ(script.steps()[5].kind, Kind::Minimise);
+    EXPECT_EQ(script.steps()[6].kind, Kind::Restore);
     for (int line : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
         EXPECT_TRUE(log.contains("round.txt:" + std::to_string(line) + ":")) << "line " << line << "\n" << log.dump();
     }
