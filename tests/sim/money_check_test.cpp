@@ -58,6 +58,9 @@ TEST_P(MoneyCheck, EveryRoundPaysWhatTheHouseRulesGive) {
     EXPECT_GT(offers["double/yes"], 100);
     EXPECT_GT(offers["none/"], 5000);
     EXPECT_GT(hitsAfterSplit, 5);
+    if (c.bet == 500) {
+        EXPECT_GT(refills, 10);
+    }
     if (c.strategy == sim::StrategyKind::Random) {
         EXPECT_GT(offers["insurance/yes"], 50);
         EXPECT_GT(offers["double/no"], 50);
@@ -67,7 +70,10 @@ TEST_P(MoneyCheck, EveryRoundPaysWhatTheHouseRulesGive) {
 
 INSTANTIATE_TEST_SUITE_P(Strategies, MoneyCheck,
                          ::testing::Values(MoneyCase{"basic", sim::StrategyKind::Basic, 100},
-                                           MoneyCase{"random", sim::StrategyKind::Random, 200}),
+                                           MoneyCase{"random", sim::StrategyKind::Random, 200},
+                                           // At the table limit the credits often fall short of an
+                                           // offer, a double or the whole stake, and refills come.
+                                           MoneyCase{"basic_at_the_limit", sim::StrategyKind::Basic, 500}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
