@@ -143,6 +143,19 @@ TEST_F(KeyMap, AKeyReachesEveryScreenDownThenUpAndTheFocusMovesOnceOnRelease) {
     EXPECT_TRUE(first->tab("btn1")->IsHovered());
 }
 
+TEST_F(KeyMap, AKeyMappedToTheBackKeysOwnCodeStillOnlyGoesBack) {
+    readKeysFrom("partial");
+    ASSERT_EQ(QIMKeyPadHelper::keyValues.at(kTypeKeyboardBackClicked), 4);
+    engine::RefPtr<KeyRecordingScreen> screen = KeyRecordingScreen::create();
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    scene->addChild(screen.get());
+    engine_.runScene(scene.get());
+    engine_.keyDown(4);
+    engine_.keyUp(4);
+    EXPECT_EQ(screen->backs, 1);
+    EXPECT_TRUE(screen->keys.empty());
+}
+
 TEST_F(KeyMap, TheDefaultKeyHandlerMovesWithTheDirectionsAndClicksWithYAndJoystickY) {
     useResources("screens");
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
