@@ -13,6 +13,8 @@ struct MoneyCase {
     int bet;
 };
 
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.name << ", bet " << c.bet; }
+
 class MoneyCheck : public ::testing::TestWithParam<MoneyCase> {};
 
 TEST_P(MoneyCheck, EveryRoundPaysWhatTheHouseRulesGive) {
