@@ -305,8 +305,13 @@ void DesktopSession::shutDown() {
 }  // namespace
 
 RunResult runDesktopGame(const DesktopOptions& options) {
-    DesktopSession session(options);
-    return session.run();
+    RunResult result;
+    {
+        DesktopSession session(options);
+        result = session.run();
+    }
+    SDL_Quit();
+    return result;
 }
 
 }  // namespace desktop_host

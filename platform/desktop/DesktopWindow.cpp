@@ -29,8 +29,9 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
     } else {
         engine::logDebug(kLogTag, "Game pads are not available: %s", SDL_GetError());
     }
-    // Smooth scaling of the atlas pictures when the window is not at the design size.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A card game waits on the player for minutes at a time: the screen saver may come on as it
+    // would over any other window (SDL keeps it off unless told).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
