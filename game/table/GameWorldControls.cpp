@@ -119,7 +119,7 @@ void GameWorldScene::chipClick(engine::Ref* sender, engine::ControlEvent event) 
     PlayTableSound("blbet");
     if (Rules* controller = rules()) {
         if (controller->mMessageBox) controller->mMessageBox->setVisible(false);
-        if (controller->mConditionText) controller->mConditionText->SetTextWithString("emptycondition");
+        controller->SetConditionText("emptycondition");
     }
 
     const int chip = chipButton->getTag();
@@ -176,7 +176,7 @@ void GameWorldScene::btn1Click(engine::Ref* sender, engine::ControlEvent event) 
         case kBtnTxtQuestion:  // Yes
             PlayTableSound("blyes");
             if (controller->mMessageBox) controller->mMessageBox->setVisible(false);
-            if (controller->mConditionText) controller->mConditionText->SetTextWithString("emptycondition");
+            controller->SetConditionText("emptycondition");
             SetBtnTxt(kBtnTxtPlaying);
             if (controller->mInsuranceOffered) {
                 controller->InsuranceDisplayText(kInsuranceCostText);
@@ -227,7 +227,7 @@ void GameWorldScene::btn2Click(engine::Ref* sender, engine::ControlEvent event) 
         case kBtnTxtQuestion:  // No
             PlayTableSound("blno");
             if (controller->mMessageBox) controller->mMessageBox->setVisible(false);
-            if (controller->mConditionText) controller->mConditionText->SetTextWithString("emptycondition");
+            controller->SetConditionText("emptycondition");
             SetBtnTxt(kBtnTxtPlaying);
             controller->mSplit = false;
             controller->mDouble = false;

@@ -173,8 +173,46 @@ void GameWorldScene::Reset() {
 }
 
 void GameWorldScene::OnOrientationChanged() {
+    // The reload replaces every button, sprite and text of the layout. What the round has made of
+    // them is carried over to the new ones: the chips' handlers and panel, the controller's message
+    // line, and the play buttons' meaning and visibility (a reload would otherwise leave dead chips
+    // and say Deal / Clear in the middle of a round).
+    const int state = mBtnTxtState;
+    const int doubleBaseBet = mDoubleBaseBet;
+    auto shown = [](const engine::Node* node) { return node && node->isVisible(); };
+    const bool dealShown = shown(mBtnDeal), dealTextShown = shown(mDealText);
+    const bool betShown = shown(mBtnBet), betTextShown = shown(mBetText);
+    const bool dealEnabled = !mBtnDeal || mBtnDeal->isEnabled(), betEnabled = !mBtnBet || mBtnBet->isEnabled();
+    const bool chipsShown = shown(mBtnChip10);
+    const bool chipsEnabled = !mBtnChip10 || mBtnChip10->isEnabled();
+
     BaseScene::OnOrientationChanged();
     loadPlist(kTableLayout, this, true);
+    loadTabInfo(kTableTabs);  // the new buttons need their tab records
+
+    setChipButton(mBtnChip10, 10);
+    setChipButton(mBtnChip20, 20);
+    setChipButton(mBtnChip50, 50);
+    setChipButton(mBtnChip100, 100);
+    for (engine::ControlButton* chip : {mBtnChip10, mBtnChip20, mBtnChip50, mBtnChip100}) {
+        if (!chip) continue;
+        chip->setVisible(chipsShown);
+        chip->setEnabled(chipsEnabled);
+    }
+    SetBtnTxt(state);
+    mDoubleBaseBet = doubleBaseBet;
+    if (mBtnDeal) {
+        mBtnDeal->setVisible(dealShown);
+        mBtnDeal->setEnabled(dealEnabled);
+    }
+    if (mBtnBet) {
+        mBtnBet->setVisible(betShown);
+        mBtnBet->setEnabled(betEnabled);
+    }
+    if (mDealText) mDealText->setVisible(dealTextShown);
+    if (mBetText) mBetText->setVisible(betTextShown);
+    if (Rules::mRules && Rules::mRules->mScene == this) Rules::mRules->AdoptConditionText(mAmountCondition);
+    HandSet::SetHoverOn(mUIDictionary, chipsShown ? "btnchip10" : "btnbet");
 }
 
 // Moving a node: out of its parent (its actions and timers stopped), into the new one. The node is

@@ -69,8 +69,23 @@ void Rules::setPlayButtonsEnabled(bool enabled) {
     if (mScene->mBtnBet) mScene->mBtnBet->setEnabled(enabled);
 }
 
-void Rules::setMessage(const char* textId) {
+void Rules::SetConditionText(const char* textId) {
+    mConditionTextId = textId ? textId : "";
     if (mConditionText) mConditionText->SetTextWithString(textId);
+}
+
+void Rules::AdoptConditionText(qim::CCText* text) {
+    if (!text || !mMessageBox || text == mConditionText.get()) return;
+    if (mConditionText && mConditionText->getParent() == mMessageBox.get()) {
+        mConditionText->removeFromParentAndCleanup(true);
+    }
+    mConditionText = text;
+    text->removeFromParentAndCleanup(true);
+    mMessageBox->addChild(text);
+    if (!mConditionTextId.empty()) {
+        const std::string id = mConditionTextId;
+        SetConditionText(id.c_str());
+    }
 }
 
 void Rules::init(GameWorldScene* scene) {
@@ -270,9 +285,9 @@ void Rules::DisplayCondition(engine::Node* node, void* data) {
     (void)node;
     if (!mScene) return;
     switch (static_cast<int>(reinterpret_cast<intptr_t>(data))) {
-        case kOfferInsurance: setMessage("insurancecondition"); break;
-        case kOfferSplit: setMessage("splitcondition"); break;
-        case kOfferDouble: setMessage("doublecondition"); break;
+        case kOfferInsurance: SetConditionText("insurancecondition"); break;
+        case kOfferSplit: SetConditionText("splitcondition"); break;
+        case kOfferDouble: SetConditionText("doublecondition"); break;
         default: break;
     }
     mMessageBox->setVisible(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -108,6 +109,12 @@ public:
     // A card is ready: runs the opening checks once, judges a pending hit, gives the buttons back.
     void cardAnimationmFinish(engine::Node* card);
 
+    // The message line shows the text of that id (the box's visibility is left as it is).
+    void SetConditionText(const char* textId);
+    // A reloaded table layout made a new "amountcondition" node: it takes the old one's place in the
+    // message box and shows what the old one showed.
+    void AdoptConditionText(qim::CCText* text);
+
     // The dealer holds blackjack: ten-valued hole card under an ace, or an ace under a ten.
     bool DealerHasBlackjack() const;
     // The round has been settled and its restart is pending.
@@ -155,7 +162,6 @@ private:
     Card* drawFaceUp(Player* hand);
     void flyFromShoe(Player* hand, Card* card);
     void setPlayButtonsEnabled(bool enabled);
-    void setMessage(const char* textId);
     void tearDown();
 
     int credits() const;
@@ -165,6 +171,8 @@ private:
     // The closing has run this round; Restart clears it. Keeps a settlement that runs inside
     // another (a hit to 21 that stands by itself) from closing the round twice.
     bool mRoundSettled = false;
+    // The id the message line shows (a reloaded layout puts it on the new node).
+    std::string mConditionTextId;
     engine::RefPtr<engine::Node> mSplitCardNode;
     engine::RefPtr<engine::Node> mSplitScoreNode;
 };

@@ -116,7 +116,7 @@ void Rules::InsuranceDisplayText(int type) {
     if (!mScene || !mMessageBox) return;
     if (type == kInsuranceCostText) {
         const int cost = bet() / 2;
-        setMessage("amountcondition");
+        SetConditionText("amountcondition");
         if (engine::LabelBMFont* label = mConditionText ? mConditionText->getBMFontLabel() : nullptr) {
             label->setString(FormatInsuranceCost(label->getString(), cost));
         } else {
@@ -132,7 +132,7 @@ void Rules::InsuranceDisplayText(int type) {
             engine::CallFunc::create([this] { Insurance(); }),
         }));
     } else if (type == kInsuranceLoseText) {
-        setMessage("insurancelose");
+        SetConditionText("insurancelose");
         mMessageBox->setVisible(true);
     }
 }
@@ -144,7 +144,7 @@ void Rules::InsuranceDisplay(engine::Node* node, void* data) {
 
 void Rules::ResetDisplayNode() {
     if (mMessageBox) mMessageBox->setVisible(false);
-    setMessage("emptycondition");
+    SetConditionText("emptycondition");
 }
 
 void Rules::Insurance() {

@@ -298,7 +298,7 @@ void Rules::Restart() {
 void Rules::checkCredits() {
     if (credits() < kRefillBelow) {
         setCredits(kRefillCredits);
-        setMessage("refilled");
+        SetConditionText("refilled");
         if (mMessageBox) mMessageBox->setVisible(true);
         mScene->runAction(engine::Sequence::create({
             engine::DelayTime::create(kRefillShown),
@@ -306,11 +306,11 @@ void Rules::checkCredits() {
         }));
     } else {
         if (mMessageBox) mMessageBox->setVisible(false);
-        setMessage("emptycondition");
+        SetConditionText("emptycondition");
     }
 }
 
 void Rules::RemoveDisplayText() {
     if (mMessageBox) mMessageBox->setVisible(false);
-    setMessage("emptycondition");
+    SetConditionText("emptycondition");
 }

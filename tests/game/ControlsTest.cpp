@@ -287,3 +287,30 @@ TEST_F(HandsetControls, clear_puts_the_focus_back_on_the_first_chip) {
     ASSERT_TRUE(table.press("btnbet"));
     EXPECT_EQ(focused(), table.button("btnchip10"));
 }
+
+// A reload of the layout (a change of orientation) keeps the round as it was on the new nodes.
+TEST_F(Controls, a_layout_reload_keeps_the_chips_the_message_and_the_buttons_of_the_round) {
+    // Betting: the new chips still bet, and Deal / Clear stay up.
+    table.pressChip(50);
+    scene().OnOrientationChanged();
+    ASSERT_TRUE(table.pressChip(20));
+    EXPECT_EQ(table.bet(), 70);
+    EXPECT_EQ(table.button("btnchip20")->getParent(), scene().mSliderNode.get());
+    EXPECT_TRUE(playButtonsShown());
+    ASSERT_TRUE(table.press("btnbet"));  // Clear
+    EXPECT_EQ(table.credits(), 1000);
+
+    // A question open: Yes / No and the message survive, and the answer works.
+    deal(50, {"8S", "8H", "9D", "7C", "3S", "2H"});
+    table.runFor(kOfferShown);
+    scene().OnOrientationChanged();
+    EXPECT_EQ(table.buttonState(), kBtnTxtQuestion);
+    EXPECT_TRUE(HeadlessTable::Shows(scene().mDealText, "Dealbtntxt_yes"));
+    EXPECT_TRUE(playButtonsShown());
+    EXPECT_FALSE(table.canPress("btnchip10"));
+    EXPECT_EQ(table.message(), HeadlessTable::TextOf("splitcondition"));
+    EXPECT_EQ(rules().mConditionText.get(), scene().mAmountCondition);
+    yes();
+    EXPECT_EQ(table.bet(), 100);
+    EXPECT_EQ(table.message(), "");
+}
