@@ -82,20 +82,30 @@ void ConfigurationManager::overrideQIMConfig() {
         engine::logDebug(kLogTag, "No override configuration file at %s", path.c_str());
         return;
     }
-    engine::SaxParser parser;
-    if (!parser.init("UTF-8")) {
-        engine::logDebug(kLogTag, "The XML parser could not be set up; %s not read", path.c_str());
-        return;
-    }
-    parser.setDelegator(this);
     // The file lies on user-writable storage: all of it applies, or none of it.
-    const Switches before = switches_;
-    if (!parser.parse(path)) {
-        switches_ = before;
-        engine::logDebug(kLogTag, "Override configuration file %s ignored: %s", path.c_str(), parser.lastError().c_str());
+    std::string error;
+    if (!applyWholeOrNothing([&path](engine::SaxParser& parser) { return parser.parse(path); }, error)) {
+        engine::logDebug(kLogTag, "Override configuration file %s ignored: %s", path.c_str(), error.c_str());
         return;
     }
     engine::logDebug(kLogTag, "Override configuration file %s applied", path.c_str());
+}
+
+bool ConfigurationManager::applyWholeOrNothing(const std::function<bool(engine::SaxParser&)>& parse,
+                                               std::string& error) {
+    engine::SaxParser parser;
+    if (!parser.init("UTF-8")) {
+        error = "the XML parser could not be set up";
+        return false;
+    }
+    parser.setDelegator(this);
+    const Switches before = switches_;
+    if (!parse(parser)) {
+        switches_ = before;
+        error = parser.lastError();
+        return false;
+    }
+    return true;
 }
 
 bool ConfigurationManager::applyConfigBuffer(const char* data, std::size_t length, const std::string& sourceName) {
@@ -105,6 +115,12 @@ bool ConfigurationManager::applyConfigBuffer(const char* data, std::size_t lengt
     }
     parser.setDelegator(this);
     return parser.parse(data, length, sourceName);
+}
+
+bool ConfigurationManager::applyOverrideBuffer(const char* data, std::size_t length, const std::string& sourceName) {
+    std::string error;
+    return applyWholeOrNothing(
+        [&](engine::SaxParser& parser) { return parser.parse(data, length, sourceName); }, error);
 }
 
 const char* ConfigurationManager::getAdSDK() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/io/sax_parser.h"
@@ -36,6 +37,9 @@ public:
     // Applies one document from memory, as parseConfigFile does for each file; true when it was well
     // formed. For tools and the fuzz target.
     bool applyConfigBuffer(const char* data, std::size_t length, const std::string& sourceName);
+    // Applies one document from memory as the override file is applied: all of it when it is well
+    // formed (true), none of it otherwise (false). For the fuzz target.
+    bool applyOverrideBuffer(const char* data, std::size_t length, const std::string& sourceName);
 
     bool enableAds() const { return switches_.adsEnabled; }
     // The provider; an empty name becomes "MopUb", the default provider, when first asked for.
@@ -76,6 +80,10 @@ private:
         std::string customSplashPath;
         bool handsetEnabled = false;
     };
+
+    // Runs `parse` with a parser delegating to this object; when it fails, every switch goes back to what
+    // it was before. The parser's reason for failing lands in `error`.
+    bool applyWholeOrNothing(const std::function<bool(engine::SaxParser&)>& parse, std::string& error);
 
     Switches switches_;
     std::string versionNumber_;
