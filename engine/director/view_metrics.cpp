@@ -4,13 +4,25 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/touch_dispatcher.h"
 
 namespace engine {
 namespace {
 constexpr size_t kMaxTouches = 10;
+constexpr const char* kLogTag = "engine.view";
+
+// Hosts hand touches over as parallel arrays; a call with a count but a missing array is refused.
+bool validTouchArrays(const char* call, int count, const int ids[], const float xs[], const float ys[]) {
+    if (count <= 0) return false;
+    if (!ids || !xs || !ys) {
+        logDebug(kLogTag, "%s: %d touches without their id, x or y array; ignored", call, count);
+        return false;
+    }
+    return true;
 }
+}  // namespace
 
 ViewMetrics& ViewMetrics::shared() {
     static ViewMetrics* metrics = new ViewMetrics;
@@ -79,6 +91,7 @@ Point ViewMetrics::windowToDesign(const Point& windowPixels) const {
 }
 
 void ViewMetrics::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
+    if (!validTouchArrays("handleTouchesBegin", count, ids, xs, ys)) return;
     std::vector<Touch*> began;
     for (int i = 0; i < count; ++i) {
         if (touches_.count(ids[i]) || touches_.size() >= kMaxTouches) continue;
@@ -90,6 +103,7 @@ void ViewMetrics::handleTouchesBegin(int count, const int ids[], const float xs[
 }
 
 void ViewMetrics::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
+    if (!validTouchArrays("handleTouchesMove", count, ids, xs, ys)) return;
     std::vector<Touch*> moved;
     std::vector<RefPtr<Touch>> keep;
     for (int i = 0; i < count; ++i) {
@@ -103,6 +117,7 @@ void ViewMetrics::handleTouchesMove(int count, const int ids[], const float xs[]
 }
 
 void ViewMetrics::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
+    if (!validTouchArrays("handleTouchesEnd", count, ids, xs, ys)) return;
     std::vector<Touch*> ended;
     std::vector<RefPtr<Touch>> keep;
     for (int i = 0; i < count; ++i) {
@@ -117,6 +132,7 @@ void ViewMetrics::handleTouchesEnd(int count, const int ids[], const float xs[],
 }
 
 void ViewMetrics::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
+    if (!validTouchArrays("handleTouchesCancel", count, ids, xs, ys)) return;
     std::vector<Touch*> cancelled;
     std::vector<RefPtr<Touch>> keep;
     for (int i = 0; i < count; ++i) {

@@ -53,5 +53,21 @@ TEST_F(ViewMetricsTest, WithoutADesignResolutionTheDesignAreaIsTheFrame) {
     EXPECT_EQ(view.getScaleX(), 1);
 }
 
+TEST_F(ViewMetricsTest, TouchArraysWithoutContentAreRefusedWithALogLine) {
+    int id = 0;
+    float x = 10, y = 10;
+    view.handleTouchesBegin(1, nullptr, &x, &y);
+    view.handleTouchesBegin(1, &id, nullptr, &y);
+    view.handleTouchesBegin(-3, &id, &x, &y);
+    view.handleTouchesMove(1, &id, &x, nullptr);
+    view.handleTouchesEnd(1, nullptr, nullptr, nullptr);
+    view.handleTouchesCancel(0, nullptr, nullptr, nullptr);
+    EXPECT_EQ(engine.log().count("without their id, x or y array"), 4u);
+    // A proper touch still goes through afterwards.
+    view.handleTouchesBegin(1, &id, &x, &y);
+    view.handleTouchesEnd(1, &id, &x, &y);
+    EXPECT_EQ(engine.log().count("without their id, x or y array"), 4u);
+}
+
 }  // namespace
 }  // namespace engine
