@@ -84,8 +84,8 @@ std::size_t TargetResourceUtil::chooseBestFit(const std::vector<const ResourceDa
         const float rh = candidate->getLayoutHeight() / shortSide;
         const float larger = rw > rh ? rw : rh;
         const float distance = std::fabs(larger - 1.0f);
+        // Taken at once: the examination stops before this candidate's ratio line.
         if (rw == rh) {
-            engine::logDebug(kLogTag, "%f; %f; %f; %f", rw, rh, distance, bestDistance);
             return index;
         }
         if (distance < bestDistance) {

@@ -155,6 +155,32 @@ TEST_F(ResourceSelection, MakesTheChosenFolderTheResourceDirectoryAndItsSizeTheD
     }
 }
 
+TEST_F(ResourceSelection, LogsEachStepOfTheChoiceInOrder) {
+    recording_host::host().assetFolders = {"Resource1024x768", "Resource1280x720"};
+    engine::ViewMetrics::shared().setFrameSize(720, 1280);
+    engine_.log().clear();
+    ASSERT_NE(TargetResourceUtil::sharedTargetResUtil()->getSelectedResourceData(), nullptr);
+    std::vector<std::string> lines;
+    for (const auto& line : engine_.log().lines()) {
+        if (line.tag == "qim.TargetResourceUtil") lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Enter resolve Best Resource",
+                         "Inside GetListAvailable",
+                         "Resource1024x768",
+                         "Path : Resource1024x768/res.cfg",
+                         "1024.000000, 768.000000, 1024.000000, 768.000000",
+                         "Resource1280x720",
+                         "Path : Resource1280x720/res.cfg",
+                         "1280.000000, 720.000000, 1280.000000, 0.000000",
+                         "Finished getList",
+                         "After get List Available",
+                         // rw, rh, |m - 1| and the best distance; the exact 16:9 folder is taken without a line.
+                         "0.800000; 1.066667; 0.066667; 0.066667",
+                         "Setting Resource Path   = Resource1280x720",
+                     }));
+}
+
 TEST_F(ResourceSelection, ChoosesOnceAndSurvivesHavingNoUsableFolder) {
     recording_host::host().assetFolders = {"Resource-zero", "Fonts"};
     TargetResourceUtil* util = TargetResourceUtil::sharedTargetResUtil();
