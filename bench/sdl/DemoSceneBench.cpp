@@ -31,6 +31,7 @@ void drawDemo(benchmark::State& state, int fieldSprites, bool triangles) {
     state.counters["quads"] = double(stats.quads);
     state.counters["copy_ex"] = double(stats.copyExQuads);
     state.counters["triangle_calls"] = double(stats.geometryCalls);
+    state.counters["unblended"] = double(stats.unblendedQuads);
 }
 
 void BM_DemoScene150Sprites(benchmark::State& state) { drawDemo(state, 150, false); }

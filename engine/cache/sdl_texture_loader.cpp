@@ -21,6 +21,26 @@ void ensureImageLibrary() {
     }();
     (void)initialised;
 }
+// True when no pixel of the picture lets anything through.
+bool isOpaque(SDL_Surface* surface) {
+    // A picture without alpha may still have a colour key (a PNG's transparent colour).
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette && !SDL_HasColorKey(surface))
+        return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 }  // namespace
 
 SdlTextureData::~SdlTextureData() {
@@ -36,6 +56,13 @@ void SdlTextureData::setTint(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     SDL_SetTextureColorMod(texture_, r, g, b);
     SDL_SetTextureAlphaMod(texture_, a);
     tint_ = packed;
+}
+
+void SdlTextureData::setUnblended(bool unblended) {
+    unblended = unblended && opaque_;
+    if (unblended == unblended_ || !texture_) return;
+    SDL_SetTextureBlendMode(texture_, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    unblended_ = unblended;
 }
 
 SdlTextureRegistry::~SdlTextureRegistry() {
@@ -63,16 +90,20 @@ SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {
         result->failed_ = true;
     } else {
         ensureImageLibrary();
-        SDL_Texture* decoded = IMG_LoadTexture(renderer_, texture.path().c_str());
+        SDL_Surface* image = IMG_Load(texture.path().c_str());
+        SDL_Texture* decoded = image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
         if (!decoded) {
-            logDebug(kLogTag, "image %s cannot be decoded (%s): not drawn", texture.path().c_str(), IMG_GetError());
+            logDebug(kLogTag, "image %s cannot be decoded (%s): not drawn", texture.path().c_str(),
+                     image ? SDL_GetError() : IMG_GetError());
             result->failed_ = true;
         } else {
+            result->opaque_ = isOpaque(image);
             SDL_QueryTexture(decoded, nullptr, nullptr, &result->width_, &result->height_);
             SDL_SetTextureBlendMode(decoded, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(decoded, SDL_ScaleModeLinear);
             result->texture_ = decoded;
         }
+        if (image) SDL_FreeSurface(image);
     }
     texture.setBackendData(std::move(data));
     return result;

@@ -26,12 +26,19 @@ public:
 
     // Sets colour and alpha modulation only when they change (each change costs SDL a state switch).
     void setTint(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // Whether every pixel of the image is fully opaque (checked once, when decoded).
+    bool opaque() const { return opaque_; }
+    // Copies the pixels without blending (an opaque image at full opacity, drawn upright: the
+    // result is the same and the software renderer is many times faster) or blends them.
+    void setUnblended(bool unblended);
 
 private:
     friend class SdlTextureRegistry;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     bool failed_ = false;
+    bool opaque_ = false;
+    bool unblended_ = false;
     uint32_t tint_ = 0xFFFFFFFFu;
     SdlTextureRegistry* registry_ = nullptr;
 };

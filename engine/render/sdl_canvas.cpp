@@ -210,6 +210,10 @@ void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureH
         flushTriangles();
         if (tintOwner) {
             tintOwner->setTint(color.r, color.g, color.b, color.a);
+            // Upright or half turned, an opaque picture at full opacity covers its whole rectangle.
+            const bool unblended = color.a == 255 && (plan->angleDegrees == 0 || plan->angleDegrees == 180);
+            tintOwner->setUnblended(unblended);
+            if (unblended && tintOwner->opaque()) ++stats_.unblendedQuads;
         } else {
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
@@ -224,7 +228,10 @@ void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureH
 
     // The general affine case: two triangles, batched with the neighbours of the same texture.
     if (triangleBatchOpen_ && triangleTexture_ != texture) flushTriangles();
-    if (tintOwner) tintOwner->setTint(255, 255, 255, 255);  // the vertex colours tint instead
+    if (tintOwner) {
+        tintOwner->setTint(255, 255, 255, 255);  // the vertex colours tint instead
+        tintOwner->setUnblended(false);
+    }
     triangleBatchOpen_ = true;
     triangleTexture_ = texture;
     const int first = int(vertices_.size());

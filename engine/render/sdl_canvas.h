@@ -49,6 +49,7 @@ public:
         size_t geometryCalls = 0;   // SDL_RenderGeometry calls
         size_t textRenders = 0;     // text pictures rendered (once per label change)
         size_t culled = 0;          // quads wholly outside the clip, skipped
+        size_t unblendedQuads = 0;  // opaque pictures copied without blending
     };
     const FrameStats& frameStats() const { return stats_; }
 

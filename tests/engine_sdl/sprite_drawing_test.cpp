@@ -190,6 +190,50 @@ TEST_F(SpriteDrawing, OpacityBlendsWithWhatIsBelowAndMultipliesDownTheTree) {
     }
 }
 
+TEST_F(SpriteDrawing, AnOpaquePictureIsCopiedUnblendedOnlyWhereThatLooksTheSame) {
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("red.png"), 40, 40, kRed));
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("blue.png"), 200, 200, kBlue));
+    // The right half of this one lets the underlay through.
+    ASSERT_TRUE(sdltest::savePicture(dir.file("half.png"), 40, 40, [](int x, int) {
+        return x < 20 ? kRed : Color4B{255, 0, 0, 0};
+    }));
+    struct OpaqueCase {
+        const char* what;
+        std::string image;
+        float rotation;
+        uint8_t opacity;
+        bool unblended;
+        Point probe;       // design point to look at
+        Color4B expected;  // what must be there
+    } cases[] = {
+        {"opaque, upright", dir.file("red.png"), 0, 255, true, Point(100, 100), kRed},
+        {"opaque, half turned", dir.file("red.png"), 180, 255, true, Point(100, 100), kRed},
+        {"opaque at half opacity still blends", dir.file("red.png"), 0, 128, false, Point(100, 100),
+         Color4B{128, 0, 127, 255}},
+        // Turned 30°, the rectangle's corners are outside the picture: the underlay must stay.
+        {"opaque, turned 30", dir.file("red.png"), 30, 255, false, Point(100 - 19, 100 + 19), kBlue},
+        {"see-through half", dir.file("half.png"), 0, 255, false, Point(110, 100), kBlue},
+    };
+    for (const OpaqueCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw([&](Scene* scene) {
+            Sprite* under = Sprite::create(dir.file("blue.png"));
+            under->setPosition(100, 100);
+            scene->addChild(under);
+            Sprite* over = Sprite::create(c.image);
+            over->setPosition(100, 100);
+            over->setRotation(c.rotation);
+            over->setOpacity(c.opacity);
+            scene->addChild(over);
+        });
+        const Color4B seen = picture.pixelAtDesign(c.probe);
+        EXPECT_TRUE(sdltest::near(seen, c.expected, 3))
+            << int(seen.r) << "," << int(seen.g) << "," << int(seen.b) << "," << int(seen.a);
+        // The blue underlay (opaque, upright) is always copied unblended; the red one when it may be.
+        EXPECT_EQ(picture.canvas().frameStats().unblendedQuads, c.unblended ? 2u : 1u);
+    }
+}
+
 TEST_F(SpriteDrawing, ANineSliceSpriteKeepsItsCornersAndStretchesItsMiddle) {
     // 30 × 30: a red frame 10 pixels wide round a blue centre, cut into thirds by default.
     ASSERT_TRUE(sdltest::savePicture(dir.file("panel.png"), 30, 30, [](int x, int y) {
