@@ -22,8 +22,14 @@ int pointsOf(const Player& hand) {
 
 void Rules::dealerPlays(DealerPlayVariant variant) {
     if (mDealer->mHand.empty()) return;
-    mDealer->mHand[0]->UnHide();
-    mDealer->CheckAce();
+    // A split round that ends on the second hand's stand comes here twice: once from the stand,
+    // once when both hands are done. Turning the hole card again would count its ace as 1 anew,
+    // and the ace check (which sums once) would then raise two aces to 11 — a dealer's 20 of
+    // A 4 A 4 would read 30. Once the hole card is face up the dealer has played; the cards stand.
+    if (mDealer->mHand[0]->mIsHidden) {
+        mDealer->mHand[0]->UnHide();
+        mDealer->CheckAce();
+    }
     int total = pointsOf(*mDealer);
     // Player::hit counts an ace as 11 whenever that keeps the dealer at 21 or less, so the dealer
     // stands on a soft 17.

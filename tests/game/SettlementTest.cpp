@@ -175,3 +175,20 @@ TEST_F(Settlement, credits_of_10_are_not_refilled) {
     EXPECT_EQ(table.credits(), 10);
     EXPECT_EQ(table.message(), "");
 }
+
+// Mended: in a split round that ends on the second hand's stand the dealer's play comes twice;
+// the second time must leave the dealer's cards as they are (A 4 A 4 is 20, not two aces at 11).
+TEST_F(Settlement, the_dealers_two_aces_count_once_when_a_split_round_ends_on_a_stand) {
+    dealAndSettleIn(100, {"8D", "8C", "AC", "4S", "5C", "QC", "AD", "4H"}, 900);
+    yes();  // split: main 8 5, second 8 Q
+    table.runFor(kFaceUpReady);
+    stand();
+    stand();  // the dealer turns A 4 (soft 15), draws A (16) and 4 (20)
+    ASSERT_TRUE(rules().IsRoundSettled());
+    EXPECT_EQ(table.cardsOf(dealer()), (std::vector<std::string>{"AC", "4S", "AD", "4H"}));
+    EXPECT_EQ(table.dealerTotal(), 20);
+    EXPECT_EQ(shown(dealer()), "WINNER");
+    EXPECT_EQ(table.win(), 0);
+    table.runFor(kRestart);
+    EXPECT_EQ(table.credits(), 800);  // both hands lose to 20
+}
