@@ -1,6 +1,8 @@
 // The player at the table: waits for a press to be offered, decides with its strategy, presses, and writes down what the table showed.
 #include "tools/blackjack-sim/PlayerDriver.h"
 
+#include <cstdlib>
+
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"
 #include "game/table/Player.h"
@@ -41,6 +43,16 @@ PlayerDriver::PlayerDriver(HeadlessTable& table, Strategy& strategy, int targetB
     refilledText_ = HeadlessTable::TextOf("refilled");
 }
 
+int PlayerDriver::AmountWatch::read(const engine::LabelBMFont* label) {
+    if (!label) return 0;
+    const std::string& text = label->getString();
+    if (text != text_) {
+        text_ = text;
+        value_ = std::atoi(text_.c_str());
+    }
+    return value_;
+}
+
 void PlayerDriver::tick() {
     table_.tick();
     observe();
@@ -54,12 +66,13 @@ void PlayerDriver::observe() {
     last_.shownPlayer = rules.mPlayer ? rules.mPlayer->ShownResultName() : nullptr;
     last_.shownSecond = rules.mSplitHand ? rules.mSplitHand->ShownResultName() : nullptr;
     last_.shownDealer = rules.mDealer ? rules.mDealer->ShownResultName() : nullptr;
-    last_.totalPlayer = table_.playerTotal();
-    last_.totalSecond = table_.splitTotal();
-    last_.totalDealer = table_.dealerTotal();
-    last_.win = table_.win();
-    last_.credits = table_.credits();
-    last_.bet = table_.bet();
+    const GameWorldScene& scene = table_.table();
+    last_.totalPlayer = playerTotal_.read(rules.mPlayer ? rules.mPlayer->mScoreLabel : nullptr);
+    last_.totalSecond = secondTotal_.read(rules.mSplitHand ? rules.mSplitHand->mScoreLabel : nullptr);
+    last_.totalDealer = dealerTotal_.read(rules.mDealer ? rules.mDealer->mScoreLabel : nullptr);
+    last_.win = win_.read(scene.mWinLabel.get());
+    last_.credits = credits_.read(scene.mCreditLabel.get());
+    last_.bet = bet_.read(scene.mBetLabel.get());
 }
 
 bool PlayerDriver::roundCleared() const { return table_.rules().mPlayer->mHand.empty(); }

@@ -11,6 +11,10 @@ class Card;
 class HeadlessTable;
 class Player;
 
+namespace engine {
+class LabelBMFont;
+}
+
 namespace sim {
 
 // The driver looks at the table the way the player does: the amount and score labels, the
@@ -37,6 +41,17 @@ private:
         int win = 0, credits = 0, bet = 0;
     };
 
+    // An amount label read as the table's code reads it ("%d" text), parsed again only when its
+    // text changed: the driver looks at six labels every frame.
+    class AmountWatch {
+    public:
+        int read(const engine::LabelBMFont* label);
+
+    private:
+        std::string text_;
+        int value_ = 0;
+    };
+
     void tick();
     void observe();
     bool roundCleared() const;
@@ -51,6 +66,7 @@ private:
     Strategy& strategy_;
     int targetBet_;
     Snapshot last_;
+    AmountWatch playerTotal_, secondTotal_, dealerTotal_, win_, credits_, bet_;
     std::vector<Card*> seenPlayer_, seenSecond_, seenDealer_;
     std::string insuranceText_, splitText_, doubleText_, refilledText_;
 };
