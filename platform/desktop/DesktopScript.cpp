@@ -78,8 +78,10 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
                 made.push_back(step);
             }
         } else if (command == "key") {
+            // The rest of the line: some key names are two words ("Keypad Enter").
             std::string name;
-            in >> name;
+            std::getline(in >> std::ws, name);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
             step.key = name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
             if (step.key == SDLK_UNKNOWN) {
                 bad("unknown key name");

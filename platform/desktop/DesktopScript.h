@@ -14,7 +14,8 @@ namespace desktop_host {
 //   at 1.5 press 600 400       left button down …
 //   at 1.6 move 650 400        … moved while down …
 //   at 1.7 release 650 400     … and up
-//   at 2 key Return            a key (SDL key name: Up, Down, Left, Right, Return, Space, Escape, …)
+//   at 2 key Return            a key (SDL key name: Up, Down, Left, Right, Return, Space, Escape,
+//                              Keypad Enter, …)
 //                              down, up 0.1 s later
 //   at 2 pad a                 a pad button (SDL names: a, b, x, y, start, back, dpup, dpleft, …)
 //   at 3 screenshot shot.png   save the window's picture of that frame

@@ -15,7 +15,7 @@ using Kind = desktop_host::ScriptStep::Kind;
 TEST(DesktopScript, stepsComeOutInTimeOrderAsGameTimePasses) {
     const auto script = desktop_host::InputScript::parse(
         "# a short round\n"
-        "at 2 key Return\n"
+        "at 2 key Keypad Enter  \n"
         "at 1 click 831 630\r\n"
         "\n"
         "   at 1 screenshot chip.png\n"
@@ -45,7 +45,7 @@ TEST(DesktopScript, stepsComeOutInTimeOrderAsGameTimePasses) {
     due = s.takeDue(2.2);
     ASSERT_EQ(due.size(), 2u);
     EXPECT_EQ(due[0].kind, Kind::KeyDown);
-    EXPECT_EQ(due[0].key, SDLK_RETURN);
+    EXPECT_EQ(due[0].key, SDLK_KP_ENTER);
     EXPECT_EQ(due[1].kind, Kind::KeyUp);
 
     due = s.takeDue(3.1);
