@@ -157,7 +157,7 @@ void addButtons(Scene* scene) {
     using namespace layout;
     caption(scene, "Buttons", kButtonX + 40, 420, 18);
     SpriteFrameCache& frames = SpriteFrameCache::shared();
-    const char* states[] = {"normal (press me)", "highlighted", "selected", "disabled"};
+    const char* states[] = {"normal", "highlighted", "selected", "disabled"};
     for (int i = 0; i < 4; ++i) {
         ControlButton* button = ControlButton::createWithBackgroundFrames(
             frames.spriteFrameByName("k2vbtndeal_n"), frames.spriteFrameByName("k2vbtndeal_h"),
