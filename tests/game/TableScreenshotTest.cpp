@@ -206,6 +206,30 @@ TEST_F(TableScreenshots, a_settled_round_shows_the_result_box_over_the_winning_h
     EXPECT_TRUE(drawnBounds(scene().mWinLabel));
 }
 
+TEST_F(TableScreenshots, an_offer_and_the_insurance_cost_show_in_the_message_box_between_the_hands) {
+    table.pressChip(100);
+    ASSERT_TRUE(table.stackShoe({"10S", "7H", "9D", "AC"}));
+    ASSERT_TRUE(table.press("btndeal"));
+    table.runFor(0.85);
+    save("table_insurance_offer");
+    const Box place = layoutBox("k2vmsgbox_node");
+    const engine::Size box = rules().mMessageBox->getChildren().front()->getContentSize();
+    expectCentredOn(rules().mMessageBox, place.midX(), place.midY(), box.width, box.height, "message box");
+    const auto words = drawnBounds(rules().mConditionText);
+    ASSERT_TRUE(words);
+    EXPECT_NEAR(words->midX(), place.midX(), 6) << *words;
+    EXPECT_NEAR(words->midY(), place.midY(), 6) << *words;
+    EXPECT_LT(words->width(), box.width);
+
+    ASSERT_TRUE(table.press("btndeal"));  // Yes: the cost is named
+    table.tick();
+    save("table_insurance_cost");
+    const auto cost = drawnBounds(rules().mConditionText);
+    ASSERT_TRUE(cost);
+    EXPECT_GT(cost->minX, place.minX) << *cost;  // the longer message still fits its box
+    EXPECT_LT(cost->maxX, place.maxX) << *cost;
+}
+
 // The 4:3 folder, to be looked at beside the 16:9 one.
 TEST(TableScreenshotsSmallFolder, the_smaller_resource_folder_builds_the_same_table) {
     std::unique_ptr<engine::OffscreenRenderer> picture;
