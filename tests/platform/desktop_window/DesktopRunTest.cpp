@@ -10,6 +10,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
+#include "QIMExtensions/QIMCommon/TargetResourceUtil.h"
+#include "engine/base/log.h"
 #include "platform/desktop/DesktopLaunch.h"
 #include "platform/desktop/DesktopRun.h"
 
@@ -189,6 +192,29 @@ TEST_F(DesktopRun, aMinimisedWindowStandsStillAndTheTableTakesClicksWhenItComesB
     ASSERT_NE(before.surface, nullptr);
     ASSERT_NE(after.surface, nullptr);
     EXPECT_GT(before.differingPixels(after, 140, 143, 120, 34), 20u) << "the chip did not answer after the restore";
+}
+
+TEST_F(DesktopRun, anAssetsFolderWithoutResourceFoldersIsLoggedAndTheWindowStillRuns) {
+    // The choice is made once per process; forget any made by an earlier run in this process.
+    QIMTargetResolve::discardShared();
+    TargetResourceUtil::discardShared();
+    engine::LogCapture log;
+    options_.assetsFolder = folder_.string();  // an empty folder
+    options_.frameLimit = 3;
+    const auto result = desktop_host::runDesktopGame(options_);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_EQ(result.frames, 3);
+    EXPECT_TRUE(log.contains("No Resource folder under " + folder_.string())) << log.dump();
+    QIMTargetResolve::discardShared();
+    TargetResourceUtil::discardShared();
+}
+
+TEST_F(DesktopRun, anAssetsOptionThatIsNoFolderStopsTheRunWithTheReason) {
+    options_.assetsFolder = (folder_ / "missing").string();
+    const auto result = desktop_host::runDesktopGame(options_);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.frames, 0);
+    EXPECT_NE(result.error.find("not a folder"), std::string::npos) << result.error;
 }
 
 }  // namespace
