@@ -102,7 +102,11 @@ int Player::VisiblePoints() const {
 }
 
 void Player::hit(Card* card) {
-    if (!card || !mCardNode) return;
+    if (!card) return;
+    if (!mCardNode || !mScoreNode) {
+        engine::logDebug(kLogTag, "Player::hit: the hand has no card or score node; the card is not taken");
+        return;
+    }
     mScoreNode->setVisible(true);
     mHand.push_back(card);
     const int n = CardCount();
