@@ -192,3 +192,57 @@ TEST_F(Settlement, the_dealers_two_aces_count_once_when_a_split_round_ends_on_a_
     table.runFor(kRestart);
     EXPECT_EQ(table.credits(), 800);  // both hands lose to 20
 }
+
+namespace {
+struct SplitRow {
+    const char* what;
+    std::vector<std::string> cards;  // player pair, hole, up, the split's two cards, then in order of use
+    std::vector<const char*> moves;  // to whichever hand has the turn
+    const char* mainShows;
+    const char* secondShows;
+    const char* dealerShows;
+    int win;
+    int creditsAfterRestart;  // 200 after the first stake of 50, 150 after the split
+};
+std::ostream& operator<<(std::ostream& out, const SplitRow& row) { return out << row.what; }
+
+const SplitRow kSplitRows[] = {
+    {"the dealer busts: both standing hands win", {"8S", "8H", "10D", "6C", "10S", "9H", "KC"}, {"stand", "stand"},
+     "WINNER", "WINNER", "BUST", 100, 350},
+    {"split aces: a two-card 21 is a blackjack", {"AS", "AH", "10D", "7C", "KS", "5H"}, {"stand", "stand"},
+     "BLACKJACK", "", "WINNER", 50, 250},
+    {"a three-card 21 against a dealer's 21 pushes", {"8S", "8H", "10D", "5C", "3S", "2H", "10C", "KH", "6D"},
+     {"hit", "hit", "stand"}, "PUSH", "", "WINNER", 0, 200},
+    {"both hands lose", {"8S", "8H", "10D", "9C", "9S", "10H"}, {"stand", "stand"}, "", "", "WINNER", 0, 150},
+    {"the main hand pushes, the second loses", {"8S", "8H", "10D", "8C", "10S", "9H"}, {"stand", "stand"}, "PUSH",
+     "", "WINNER", 0, 200},
+    {"both hands bust: the dealer still plays and nothing comes back", {"8S", "8H", "10D", "6C", "6S", "7H", "KS", "KH", "2D"},
+     {"hit", "hit"}, "BUST", "BUST", "", 0, 150},
+};
+}  // namespace
+
+class SplitSettlementRow : public TableTest, public ::testing::WithParamInterface<SplitRow> {};
+
+TEST_P(SplitSettlementRow, shows_its_results_and_pays_each_stake) {
+    const SplitRow& row = GetParam();
+    dealAndSettleIn(50, row.cards, 200);
+    ASSERT_TRUE(rules().mSplit);
+    yes();
+    table.runFor(kFaceUpReady);
+    for (const char* move : row.moves) {
+        if (std::string(move) == "hit") {
+            hit();
+        } else {
+            stand();
+        }
+    }
+    ASSERT_TRUE(rules().IsRoundSettled());
+    EXPECT_EQ(shown(player()), row.mainShows);
+    EXPECT_EQ(shown(second()), row.secondShows);
+    EXPECT_EQ(shown(dealer()), row.dealerShows);
+    EXPECT_EQ(table.win(), row.win);
+    table.runFor(kRestart);
+    EXPECT_EQ(table.credits(), row.creditsAfterRestart);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRule, SplitSettlementRow, ::testing::ValuesIn(kSplitRows));
