@@ -1,6 +1,9 @@
 // String, Array and the insertion-ordered Dictionary.
 #include "engine/base/values.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +44,25 @@ int String::intValue() const {
     return static_cast<int>(value);
 }
 
-float String::floatValue() const { return static_cast<float>(doubleValue()); }
+float String::floatValue() const {
+    // A double beyond the float range has no float value; stop at the range's end.
+    return static_cast<float>(std::clamp(doubleValue(), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
 
-double String::doubleValue() const { return std::strtod(text_.c_str(), nullptr); }
+double String::doubleValue() const {
+    double value = std::strtod(text_.c_str(), nullptr);
+    // atof also reads "nan" and "inf"; no data file means them, and an integer conversion of
+    // either is undefined, so they read as 0. Overflowing literals keep their (infinite) sign.
+    if (std::isnan(value)) return 0;
+    if (std::isinf(value)) {
+        const char* p = text_.c_str();
+        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+        if (*p == '+' || *p == '-') ++p;
+        if (*p == 'i' || *p == 'I') return 0;
+        return value > 0 ? DBL_MAX : -DBL_MAX;
+    }
+    return value;
+}
 
 bool String::boolValue() const {
     if (text_.empty()) return false;

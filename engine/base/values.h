@@ -28,7 +28,8 @@ public:
 
     // atoi semantics: leading blanks, an optional sign, then digits; anything else stops; no digits gives 0.
     int intValue() const;
-    // atof semantics: the longest leading number, 0 when there is none.
+    // atof semantics: the longest leading number, 0 when there is none. "nan" and "inf" read as 0,
+    // and numbers beyond the type's range stop at its largest value (so casts stay defined).
     float floatValue() const;
     double doubleValue() const;
     // "true", "yes" and any text whose number is non-zero read as true; "", "false", "no", "0" as false.

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a property list, read into values and walked the way the layout loader reads them.
 #include <android/log.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,8 @@ size_t walk(const engine::Ref* value, int depth) {
     if (auto* s = dynamic_cast<const engine::String*>(value)) {
         sum += s->length() + static_cast<size_t>(s->intValue()) + static_cast<size_t>(s->boolValue());
         sum += static_cast<size_t>(s->doubleValue() != 0);
+        // Layouts cut numbers to integers: every number read must be finite.
+        if (!std::isfinite(s->floatValue()) || !std::isfinite(s->doubleValue())) std::abort();
         if (std::strlen(s->getCString()) > s->length()) std::abort();
     } else if (auto* a = dynamic_cast<const engine::Array*>(value)) {
         for (size_t i = 0; i < a->count(); ++i) sum += walk(a->objectAtIndex(i), depth + 1);

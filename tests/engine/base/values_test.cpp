@@ -1,6 +1,8 @@
 // Tests of the reference-counted values: dictionary order, text conversions, arrays and the autorelease pool.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/values.h"
 #include "engine/testing/headless_engine.h"
@@ -111,6 +113,11 @@ TEST_F(ValuesTest, TextConvertsToNumbersAsTheCLibraryDoes) {
         {"abc", 0, 0, false},       {"", 0, 0, false},       {"3.75", 3, 3.75f, true},
         {"true", 0, 0, true},       {"false", 0, 0, false},  {"0", 0, 0, false},
         {"99999999999", INT32_MAX, 99999999999.0f, true},   {"+5", 5, 5, true},
+        // Numbers no file means: past the float range they stop at its end; not-a-number and
+        // infinity read as 0, so nothing downstream converts them to an integer.
+        {"1e300", 1, FLT_MAX, true},                        {"-1e300", -1, -FLT_MAX, true},
+        {"nan", 0, 0, false},                               {"inf", 0, 0, false},
+        {"-Infinity", 0, 0, false},
     };
     for (const Case& c : cases) {
         String s(c.text);
