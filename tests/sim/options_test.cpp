@@ -1,6 +1,7 @@
 // The command line: every option read, every mistake refused with a message naming the option, and the program's exit codes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +70,9 @@ TEST(SimOptions, RefusesEachMistakeWithAMessageNamingTheOption) {
 // Runs the program itself; returns its exit code and fills what it printed.
 int RunProgram(const std::string& args, std::string& out, std::string& err) {
     const std::string dir = BJ_BINARY_DIR;
-    const std::string outPath = dir + "/sim_options_test.out", errPath = dir + "/sim_options_test.err";
+    // CTest runs each test as its own process, side by side: the files carry the process id.
+    const std::string tag = std::to_string(getpid());
+    const std::string outPath = dir + "/sim_options_test." + tag + ".out", errPath = dir + "/sim_options_test." + tag + ".err";
     const std::string command = dir + "/tools/blackjack-sim/blackjack-sim " + args + " >" + outPath + " 2>" + errPath;
     const int status = std::system(command.c_str());
     auto slurp = [](const std::string& path) {
@@ -112,7 +115,7 @@ TEST(BlackjackSimProgram, MissingAssetsExitWithCode1) {
 }
 
 TEST(BlackjackSimProgram, PlaysTheRoundsAndPrintsTheSummary) {
-    const std::string transcript = std::string(BJ_BINARY_DIR) + "/sim_options_test.jsonl";
+    const std::string transcript = std::string(BJ_BINARY_DIR) + "/sim_options_test." + std::to_string(getpid()) + ".jsonl";
     std::string out, err;
     ASSERT_EQ(RunProgram("--rounds 5 --bet 20 --transcript " + transcript, out, err), 0) << err;
     EXPECT_NE(out.find("rounds: 5\n"), std::string::npos) << out;
