@@ -121,18 +121,26 @@ TEST_F(Decisions, in_a_split_round_the_main_hand_plays_first_then_the_second_wit
     table.runFor(kOfferShown);
     yes();
     table.runFor(kFaceUpReady);
-    const float mainIndicatorX = rules().mIndicator->getPositionX();
+    // Ten points left of the hand's leftmost card edge: x = home − (half the hand's span + half the
+    // indicator + 10), truncated.
+    const int w = Deck::mCardWidth;
+    const double indicatorHalf = rules().mIndicator->getContentSize().width / 2.0;
+    auto besideHand = [&](const Player& hand) {
+        const int halfSpan = ((w / 2) * (hand.CardCount() - 1) + w) / 2;
+        return static_cast<float>(static_cast<int>(hand.mCardX - (halfSpan + indicatorHalf + 10)));
+    };
+    EXPECT_FLOAT_EQ(rules().mIndicator->getPositionX(), besideHand(player()));
     EXPECT_FLOAT_EQ(rules().mIndicator->getPositionY(), static_cast<float>(player().mCardY));
-    EXPECT_LT(mainIndicatorX, static_cast<float>(player().mCardX));
 
     hit();  // main: 8 3 9 = 20
     EXPECT_EQ(table.playerTotal(), 20);
+    EXPECT_FLOAT_EQ(rules().mIndicator->getPositionX(), besideHand(player()));  // moved with the third card
     EXPECT_FALSE(player().mIsDone);
     stand();
     EXPECT_TRUE(player().mIsDone);
     EXPECT_FALSE(rules().IsRoundSettled());
     EXPECT_FLOAT_EQ(rules().mIndicator->getPositionY(), static_cast<float>(second().mCardY));
-    EXPECT_LT(rules().mIndicator->getPositionX(), static_cast<float>(second().mCardX));
+    EXPECT_FLOAT_EQ(rules().mIndicator->getPositionX(), besideHand(second()));
     EXPECT_TRUE(dealer().mHand[0]->mIsHidden);
 
     hit();  // second: 8 2 10 = 20

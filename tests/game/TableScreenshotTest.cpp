@@ -230,6 +230,30 @@ TEST_F(TableScreenshots, an_offer_and_the_insurance_cost_show_in_the_message_box
     EXPECT_LT(cost->maxX, place.maxX) << *cost;
 }
 
+TEST_F(TableScreenshots, cards_in_flight_leave_from_the_shoe) {
+    table.pressChip(10);
+    ASSERT_TRUE(table.stackShoe({"QH", "5S", "9D", "KC"}));
+    ASSERT_TRUE(table.press("btndeal"));
+    table.tick();
+    save("table_deal_first_frame");
+    // The first frame: every card is still by the shoe.
+    const engine::Node* shoe = dynamic_cast<engine::Node*>(scene().mUIDictionary->objectForKey("k2vshoe"));
+    ASSERT_NE(shoe, nullptr);
+    const engine::Rect shoeBox = shoe->boundingBox();
+    for (Player* hand : {rules().mPlayer.get(), rules().mDealer.get()}) {
+        for (Card* card : hand->mHand) {
+            const engine::Point at = card->convertToWorldSpace(
+                engine::Point(card->getContentSize().width / 2, card->getContentSize().height / 2));
+            EXPECT_NEAR(at.x, shoeBox.getMidX(), shoeBox.size.width) << CardName(*card);
+            EXPECT_NEAR(at.y, shoeBox.getMidY(), shoeBox.size.height) << CardName(*card);
+        }
+    }
+    table.runFor(0.1);
+    save("table_deal_mid_flight");
+    table.runFor(0.3);
+    save("table_deal_flipping");
+}
+
 // The 4:3 folder, to be looked at beside the 16:9 one.
 TEST(TableScreenshotsSmallFolder, the_smaller_resource_folder_builds_the_same_table) {
     std::unique_ptr<engine::OffscreenRenderer> picture;
