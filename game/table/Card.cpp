@@ -1,6 +1,8 @@
 // A playing card on the table: rank, suit and points, its face composed from frames of the table atlas.
 #include "game/table/Card.h"
 
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/cache/sprite_frame_cache.h"
 #include "game/table/Rules.h"
@@ -59,8 +61,12 @@ void Card::showFrame(const char* frameName) {
 void Card::addDecoration(const std::string& frameName, const engine::Point& position) {
     engine::Sprite* decoration = engine::Sprite::createWithSpriteFrameName(frameName);
     if (!decoration) {
-        engine::logDebug(kLogTag, "card %d/%d: no frame \"%s\" in the table atlas", mRank, mSuit,
-                         frameName.c_str());
+        // Once per frame name: a missing atlas would otherwise fill the log with every card.
+        static std::set<std::string> reported;
+        if (reported.insert(frameName).second) {
+            engine::logDebug(kLogTag, "the table atlas has no frame \"%s\"; cards are drawn without it",
+                             frameName.c_str());
+        }
         return;
     }
     decoration->setPosition(position);

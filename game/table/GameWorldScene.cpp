@@ -43,7 +43,7 @@ void stopEverythingBelow(engine::Node* node) {
 
 engine::LabelBMFont* makeLabel(const char* text, const char* font) {
     engine::LabelBMFont* label = engine::LabelBMFont::create(text, font);
-    if (!label) engine::logDebug(kLogTag, "the table: no bitmap font \"%s\"; the amount is kept but not drawn", font);
+    if (!label) engine::logDebug(kLogTag, "the table: no bitmap font \"%s\"; this amount cannot be shown or kept (it reads 0)", font);
     return label;
 }
 }  // namespace

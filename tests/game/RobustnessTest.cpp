@@ -83,3 +83,28 @@ TEST_F(Robustness, the_insurance_message_never_passes_99_bytes_and_always_names_
     }
     EXPECT_EQ(FormatInsuranceCost("Insurance costs", 50), "Insurance costs 50");
 }
+
+// A resource folder without the table's files: the table still builds, says what is missing, and
+// its controls do nothing harmful.
+TEST(RobustnessWithoutAssets, a_table_without_its_layout_builds_logs_and_survives_its_controls) {
+    HeadlessTable::Options options;
+    options.resourceFolder = "NoSuchResourceFolder";
+    HeadlessTable table(options);
+    GameWorldScene& scene = table.table();
+    EXPECT_TRUE(table.engine().log().contains("gameworld.xml")) << table.engine().log().dump();
+    EXPECT_EQ(scene.mBtnDeal, nullptr);
+    EXPECT_EQ(scene.mCreditLabel, nullptr);  // no font: the amounts cannot be kept, and say so
+    EXPECT_TRUE(table.engine().log().contains("k2vfnt3.fnt"));
+
+    scene.chipClick(nullptr, engine::kControlEventTouchUpInside);
+    scene.btn1Click(nullptr, engine::kControlEventTouchUpInside);
+    scene.btn2Click(nullptr, engine::kControlEventTouchUpInside);
+    for (int key = 11; key <= 26; ++key) scene.keyClicked(key, true);
+    scene.ToggleSlider(false);
+    scene.ToggleSlider(true);
+    scene.SetPlayButtonsVisibility(true);
+    scene.Reset();
+    table.runFor(1.0);
+    EXPECT_EQ(table.buttonState(), kBtnTxtBetting);
+    EXPECT_EQ(table.rules().mPlayer->CardCount(), 0);
+}
