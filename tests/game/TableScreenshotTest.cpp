@@ -263,6 +263,8 @@ TEST(TableScreenshotsSmallFolder, the_smaller_resource_folder_builds_the_same_ta
     HeadlessTable table(options);
     ASSERT_TRUE(picture && picture->isReady());
     table.pressChip(50);
+    picture->renderDirector();
+    EXPECT_TRUE(picture->savePng(screenshotPath("table_betting_1024x768")));
     ASSERT_TRUE(table.stackShoe({"8S", "8H", "10D", "7C", "3S", "KH"}));
     ASSERT_TRUE(table.press("btndeal"));
     table.runFor(0.85);
