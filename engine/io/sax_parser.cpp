@@ -22,7 +22,8 @@ struct ParseState {
     void* context = nullptr;
     xmlParserCtxtPtr parser = nullptr;
     std::string error;  // the first problem found
-    int depth = 0;
+    std::vector<std::string> open;  // names of the elements open at this point, outermost first
+    bool libxmlError = false;       // the error is libxml2's own report
     std::vector<std::string> attributeStorage;
     std::vector<const char*> attributePointers;
 
@@ -71,7 +72,7 @@ void onStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, 
                     const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
     ParseState* state = stateOf(ctx);
     if (!state->error.empty()) return;
-    if (++state->depth > kMaxXmlDepth) {
+    if (state->open.size() >= static_cast<size_t>(kMaxXmlDepth)) {
         state->stop("elements nested deeper than " + std::to_string(kMaxXmlDepth));
         return;
     }
@@ -90,15 +91,16 @@ void onStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, 
     state->attributePointers.push_back("");
     state->attributePointers.push_back("");
     state->attributePointers.push_back(nullptr);
-    std::string name = qualifiedName(localName, prefix);
-    if (state->delegate) state->delegate->startElement(state->context, name.c_str(), state->attributePointers.data());
+    state->open.push_back(qualifiedName(localName, prefix));
+    if (state->delegate)
+        state->delegate->startElement(state->context, state->open.back().c_str(), state->attributePointers.data());
 }
 
 void onEndElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar*) {
     ParseState* state = stateOf(ctx);
     if (!state->error.empty()) return;
-    --state->depth;
     std::string name = qualifiedName(localName, prefix);
+    if (!state->open.empty()) state->open.pop_back();
     if (state->delegate) state->delegate->endElement(state->context, name.c_str());
 }
 
@@ -130,6 +132,7 @@ void onStructuredError(void* ctx, xmlErrorPtr error) {
     std::string message = error->message ? error->message : "unknown error";
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
     state->error = "not well-formed XML at line " + std::to_string(error->line) + ": " + message;
+    state->libxmlError = true;
 }
 
 void ignoreGenericError(void*, const char*, ...) {}
@@ -217,7 +220,14 @@ bool SaxParser::parse(const char* data, size_t length, const std::string& source
         status = xmlParseChunk(parser, data + offset, static_cast<int>(n), 0);
         offset += n;
     }
-    if (status == 0 && state.error.empty()) status = xmlParseChunk(parser, nullptr, 0, 1);
+    if (status == 0 && state.error.empty()) {
+        status = xmlParseChunk(parser, nullptr, 0, 1);
+        // libxml2 reports a document that stops inside an element as content after its end;
+        // say what happened instead.
+        if (!state.open.empty() && state.libxmlError) {
+            state.error = "the document breaks off inside <" + state.open.back() + "> (truncated)";
+        }
+    }
     bool wellFormed = parser->wellFormed != 0 && status == 0 && state.error.empty();
     if (!wellFormed && state.error.empty()) state.error = "not well-formed XML";
     parser->_private = nullptr;

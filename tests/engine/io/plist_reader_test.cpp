@@ -89,7 +89,7 @@ TEST_F(PlistReaderTest, BadInputIsLoggedWithTheFileNameAndGivesAnEmptyOrPartialR
          "root value is not a dictionary", 0},
         {"truncated", "cut.plist",
          "<plist><dict><key>first</key><string>1</string><key>second</key><dict><key>x</key><string>9</string>",
-         false, "not well-formed", 2},
+         false, "breaks off inside <dict> (truncated)", 2},
         {"external entity", "xxe.plist",
          "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>"
          "<plist><dict><key>k</key><string>&xxe;</string></dict></plist>",

@@ -138,7 +138,7 @@ TEST_F(SaxParserTest, BadInputIsLoggedWithTheFileNameAndKeepsWhatCameBeforeTheFa
         {"missing", "absent.xml", "", true, "cannot read the file", {}},
         {"empty", "empty.xml", "", false, "empty document", {}},
         {"not XML", "words.xml", "splash on, adverts off", false, "not well-formed", {}},
-        {"truncated", "cut.xml", "<config><splash>1</splash><ads>", false, "not well-formed",
+        {"truncated", "cut.xml", "<config><splash>1</splash><ads>", false, "breaks off inside <ads> (truncated)",
          {"<config>", "<splash>", "text:1", "</splash>", "<ads>"}},
         {"external entity", "xxe.xml",
          "<?xml version=\"1.0\"?><!DOCTYPE c [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><c>&x;</c>", false,
