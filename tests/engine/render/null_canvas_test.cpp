@@ -1,0 +1,100 @@
+// Tests of what the scene hands the canvas, seen through the null canvas: texture switches, opacity down the tree, mirroring, hidden subtrees.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/cache/sprite_frame.h"
+#include "engine/cache/texture_cache.h"
+#include "engine/director/director.h"
+#include "engine/render/null_canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/testing/headless_engine.h"
+#include "tests/engine/support/temp_assets.h"
+
+namespace engine {
+namespace {
+
+class NullCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.setAssetsRoot(assets.root());
+        assets.writePng("cards.png", 64, 64);
+        assets.writePng("chips.png", 32, 32);
+        scene = Scene::create();
+        engine.runScene(scene);
+    }
+    testing::TempAssets assets;
+    testing::HeadlessEngine engine;
+    RefPtr<Scene> scene;
+};
+
+TEST_F(NullCanvasTest, ATextureSwitchIsCountedEachTimeConsecutiveQuadsChangePicture) {
+    struct Case {
+        const char* label;
+        std::vector<int> zOfCardCardChip;  // z-orders of two card sprites and one chip sprite
+        size_t switches;
+    } cases[] = {
+        {"cards together, then the chip", {0, 0, 1}, 2},
+        {"the chip between the cards", {0, 2, 1}, 3},
+        {"the chip first", {1, 1, -1}, 2},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        scene->addChild(Sprite::create("cards.png"), c.zOfCardCardChip[0]);
+        scene->addChild(Sprite::create("cards.png"), c.zOfCardCardChip[1]);
+        scene->addChild(Sprite::create("chips.png"), c.zOfCardCardChip[2]);
+        engine.tick();
+        EXPECT_EQ(engine.canvas().quadCount(), 3u) << c.label;
+        EXPECT_EQ(engine.canvas().textureSwitches(), c.switches) << c.label;
+    }
+}
+
+TEST_F(NullCanvasTest, OpacityMultipliesDownTheTreeAndAHiddenNodeHidesItsChildren) {
+    Node* panel = Node::create();
+    panel->setOpacity(128);
+    Sprite* chip = Sprite::create("chips.png");
+    chip->setOpacity(128);
+    panel->addChild(chip);
+    Sprite* hiddenParent = Sprite::create("cards.png");
+    hiddenParent->addChild(Sprite::create("chips.png"));
+    hiddenParent->setVisible(false);
+    scene->addChild(panel);
+    scene->addChild(hiddenParent);
+
+    struct Recorder : NullCanvas {
+        std::vector<uint8_t> alphas;
+        void drawQuad(const Quad& quad) override {
+            alphas.push_back(quad.color.a);
+            NullCanvas::drawQuad(quad);
+        }
+    } recorder;
+    Director::shared().setCanvas(&recorder);
+    engine.tick();
+    Director::shared().setCanvas(&engine.canvas());
+    EXPECT_EQ(recorder.alphas, std::vector<uint8_t>{64});  // 128 × 128 / 255, and nothing hidden
+}
+
+TEST_F(NullCanvasTest, ANegativeScaleMirrorsTheQuadAroundTheAnchor) {
+    Sprite* card = Sprite::create("cards.png");
+    card->setPosition(100, 100);
+    card->setScaleX(-1);
+    scene->addChild(card);
+    struct Recorder : NullCanvas {
+        Quad last;
+        void drawQuad(const Quad& quad) override {
+            last = quad;
+            NullCanvas::drawQuad(quad);
+        }
+    } recorder;
+    Director::shared().setCanvas(&recorder);
+    engine.tick();
+    Director::shared().setCanvas(&engine.canvas());
+    // The texture's left edge (bottom-left corner) now lies on the right.
+    EXPECT_FLOAT_EQ(recorder.last.corners[0].x, 132);
+    EXPECT_FLOAT_EQ(recorder.last.corners[1].x, 68);
+    EXPECT_FLOAT_EQ(recorder.last.corners[0].y, 68);
+}
+
+}  // namespace
+}  // namespace engine
