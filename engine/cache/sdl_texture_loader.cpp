@@ -58,6 +58,12 @@ void SdlTextureData::setTint(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     tint_ = packed;
 }
 
+void SdlTextureData::setSmooth(bool smooth) {
+    if (smooth == smooth_ || !texture_) return;
+    SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    smooth_ = smooth;
+}
+
 void SdlTextureData::setUnblended(bool unblended) {
     unblended = unblended && opaque_;
     if (unblended == unblended_ || !texture_) return;

@@ -31,6 +31,9 @@ public:
     // Copies the pixels without blending (an opaque image at full opacity, drawn upright: the
     // result is the same and the software renderer is many times faster) or blends them.
     void setUnblended(bool unblended);
+    // Smooth (linear) or nearest-pixel sampling, from the next copy on (SDL keeps the copies
+    // already queued with the mode they were queued with; a test checks it).
+    void setSmooth(bool smooth);
 
 private:
     friend class SdlTextureRegistry;
@@ -39,6 +42,7 @@ private:
     bool failed_ = false;
     bool opaque_ = false;
     bool unblended_ = false;
+    bool smooth_ = true;
     uint32_t tint_ = 0xFFFFFFFFu;
     SdlTextureRegistry* registry_ = nullptr;
 };

@@ -213,6 +213,11 @@ void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureH
             // Upright or half turned, an opaque picture at full opacity covers its whole rectangle.
             const bool unblended = color.a == 255 && (plan->angleDegrees == 0 || plan->angleDegrees == 180);
             tintOwner->setUnblended(unblended);
+            // The software renderer turns a smoothly sampled picture three to four times slower
+            // than a nearest-pixel one (while upright scaling is faster smooth): free turns there
+            // are sampled by nearest pixel, everything else smoothly.
+            const bool quarterTurn = std::fmod(plan->angleDegrees, 90.0) == 0;
+            tintOwner->setSmooth(!softwareRenderer_ || quarterTurn || smoothTurns_);
             if (unblended && tintOwner->opaque()) ++stats_.unblendedQuads;
         } else {
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -231,6 +236,7 @@ void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureH
     if (tintOwner) {
         tintOwner->setTint(255, 255, 255, 255);  // the vertex colours tint instead
         tintOwner->setUnblended(false);
+        tintOwner->setSmooth(true);
     }
     triangleBatchOpen_ = true;
     triangleTexture_ = texture;

@@ -60,6 +60,8 @@ public:
     size_t decodedTextureCount() const { return textures_.decodedCount(); }
     // Draw every quad as triangles (to compare the two paths).
     void setAlwaysUseTriangles(bool on) { alwaysTriangles_ = on; }
+    // On the software renderer, sample freely turned pictures smoothly too (slower; see drawPicture).
+    void setSmoothTurns(bool on) { smoothTurns_ = on; }
 
     // A text picture not drawn for this many frames is freed (its label is gone or hidden).
     static constexpr uint64_t kTextIdleFrames = 600;
@@ -96,6 +98,7 @@ private:
     bool inFrame_ = false;
     bool alwaysTriangles_ = false;
     bool softwareRenderer_ = false;
+    bool smoothTurns_ = false;
     uint64_t frameNumber_ = 0;
 
     std::vector<SDL_Rect> clips_;  // the design area first, then each pushed clip

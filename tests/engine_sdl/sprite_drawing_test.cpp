@@ -234,6 +234,37 @@ TEST_F(SpriteDrawing, AnOpaquePictureIsCopiedUnblendedOnlyWhereThatLooksTheSame)
     }
 }
 
+TEST_F(SpriteDrawing, AFreeTurnSampledByNearestPixelLeavesTheUprightCopiesBeforeItSmooth) {
+    // The software renderer samples freely turned pictures by nearest pixel and the rest smoothly;
+    // both of one texture in one frame must keep their own sampling.
+    const auto blendedPixels = [&](bool turnedSecond) {
+        draw([&](Scene* scene) {
+            Sprite* upright = halvesSprite();
+            upright->setPosition(100, 150);
+            upright->setScale(4);  // red and blue meet in a smooth ramp
+            scene->addChild(upright);
+            if (turnedSecond) {
+                Sprite* turned = halvesSprite();
+                turned->setPosition(300, 150);
+                turned->setRotation(30);
+                scene->addChild(turned);
+            }
+        });
+        // Pixels of the upright copy that are neither red nor blue: the ramp between the halves.
+        size_t ramp = 0;
+        for (int y = 140; y < 160; ++y)
+            for (int x = 20; x < 180; ++x) {
+                const Color4B c = picture.pixel(x, y);
+                if (c.r > 40 && c.b > 40) ++ramp;
+            }
+        return ramp;
+    };
+    const size_t alone = blendedPixels(false);
+    EXPECT_GT(alone, 20u) << "an upright scaled copy is sampled smoothly";
+    EXPECT_EQ(blendedPixels(true), alone);
+    EXPECT_EQ(picture.canvas().frameStats().copyExQuads, 2u);
+}
+
 TEST_F(SpriteDrawing, ANineSliceSpriteKeepsItsCornersAndStretchesItsMiddle) {
     // 30 × 30: a red frame 10 pixels wide round a blue centre, cut into thirds by default.
     ASSERT_TRUE(sdltest::savePicture(dir.file("panel.png"), 30, 30, [](int x, int y) {

@@ -4,6 +4,7 @@
 //               [--png FILE]                      draw one frame offscreen and save it
 //               [--screenshot-after N FILE]       in the window: save frame N (read before it is shown), then quit
 //               [--frames N]                      in the window: quit after N frames
+//               [--smooth-turns]                  offscreen: sample freely turned sprites smoothly (slower)
 //
 // The window prints which SDL renderer it got ("renderer: opengl"). Drag the scroll view, press
 // the top button (it plays the hit sound when there is an audio device); Escape closes.
@@ -34,12 +35,13 @@ struct Options {
     int screenshotFrame = 0;
     std::string screenshot;
     int frames = 0;
+    bool smoothTurns = false;
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: engine-demo [--assets DIR] [--size WxH] [--fields N] [--png FILE]\n"
-                 "                   [--screenshot-after N FILE] [--frames N]\n");
+                 "                   [--screenshot-after N FILE] [--frames N] [--smooth-turns]\n");
 }
 
 // A whole number in 1..limit, or nothing.
@@ -55,7 +57,9 @@ std::optional<Options> parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--assets" && hasValue) {
+        if (arg == "--smooth-turns") {
+            options.smoothTurns = true;
+        } else if (arg == "--assets" && hasValue) {
             options.assets = argv[++i];
         } else if (arg == "--png" && hasValue) {
             options.png = argv[++i];
@@ -110,6 +114,7 @@ int renderPng(const Options& options) {
         std::fprintf(stderr, "engine-demo: no offscreen picture of %dx%d\n", options.width, options.height);
         return 1;
     }
+    picture.canvas().setSmoothTurns(options.smoothTurns);
     engine::Scene* scene = startScene(options);
     if (!scene) return 1;
     engine::Director& director = engine::Director::shared();
