@@ -98,6 +98,11 @@ void addSpriteRow(Scene* scene) {
     for (const Item& item : items) {
         item.node->setPosition(x, kSpriteRowY);
         scene->addChild(item.node);
+        // A dark plate under each caption keeps it readable over the felt's printing.
+        if (NineSliceSprite* plate = panel("k2vscorebg", Rect(12, 12, 36, 14), Rect(x - 62, kSpriteRowY - 113, 124, 26))) {
+            plate->setOpacity(210);
+            scene->addChild(plate);
+        }
         caption(scene, item.caption, x, kSpriteRowY - 100);
         x += kSpriteStep;
     }
