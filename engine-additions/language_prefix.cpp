@@ -1,6 +1,8 @@
 // The language prefix of the run.
 #include "engine-additions/language_prefix.h"
 
+#include "engine/io/file_utils.h"
+
 namespace engine {
 namespace {
 std::string& prefix() {
@@ -9,10 +11,16 @@ std::string& prefix() {
 }
 }  // namespace
 
-void setLanguagePrefix(const std::string& value) { prefix() = value; }
+// The file lookup keys its cache by the substituted name, so old entries could stay; they are
+// dropped anyway so that nothing found under the previous language outlives the change.
+void setLanguagePrefix(const std::string& value) {
+    if (prefix() == value) return;
+    prefix() = value;
+    FileUtils::shared().clearLookupCache();
+}
 
 const std::string& getLanguagePrefix() { return prefix(); }
 
-void resetLanguagePrefix() { prefix() = "EN"; }
+void resetLanguagePrefix() { setLanguagePrefix("EN"); }
 
 }  // namespace engine

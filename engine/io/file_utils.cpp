@@ -19,6 +19,9 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Far more than the game's files; a run that names endless different files starts over.
+constexpr size_t kMaxCachedLookups = 4096;
+
 std::string withTrailingSlash(const std::string& folder) {
     if (folder.empty() || folder.back() == '/') return folder;
     return folder + "/";
@@ -30,9 +33,20 @@ FileUtils& FileUtils::shared() {
     return utils;
 }
 
-void FileUtils::setAssetsRoot(const std::string& folder) { assetsRoot_ = withTrailingSlash(folder); }
+void FileUtils::setAssetsRoot(const std::string& folder) {
+    assetsRoot_ = withTrailingSlash(folder);
+    found_.clear();
+}
 
-void FileUtils::setResourceDirectory(const std::string& folder) { resourceDirectory_ = withTrailingSlash(folder); }
+void FileUtils::setResourceDirectory(const std::string& folder) {
+    resourceDirectory_ = withTrailingSlash(folder);
+    found_.clear();
+}
+
+void FileUtils::setNameFilter(NameFilter filter) {
+    nameFilter_ = std::move(filter);
+    found_.clear();
+}
 
 std::string FileUtils::filterName(const std::string& name) const { return nameFilter_ ? nameFilter_(name) : name; }
 
@@ -44,18 +58,33 @@ std::vector<std::string> FileUtils::candidatePaths(const std::string& name) cons
     return paths;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    std::vector<std::string> paths = candidatePaths(name);
-    for (const std::string& path : paths)
-        if (isRegularFile(path)) return path;
-    return paths.front();
+std::string FileUtils::resolve(const std::string& name, bool* fromCache) const {
+    if (fromCache) *fromCache = false;
+    std::string filtered = filterName(name);
+    if (isAbsolutePath(filtered)) return isRegularFile(filtered) ? filtered : std::string();
+    if (auto it = found_.find(filtered); it != found_.end()) {
+        if (fromCache) *fromCache = true;
+        return it->second;
+    }
+    std::string path = assetsRoot_ + resourceDirectory_ + filtered;
+    if (!isRegularFile(path)) {
+        if (resourceDirectory_.empty()) return std::string();
+        path = assetsRoot_ + filtered;
+        if (!isRegularFile(path)) return std::string();
+    }
+    if (found_.size() >= kMaxCachedLookups) found_.clear();
+    found_.emplace(std::move(filtered), path);
+    return path;
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
-    for (const std::string& path : candidatePaths(name))
-        if (isRegularFile(path)) return true;
-    return false;
+void FileUtils::forget(const std::string& name) const { found_.erase(filterName(name)); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    std::string path = resolve(name);
+    return path.empty() ? candidatePaths(name).front() : path;
 }
+
+bool FileUtils::isFileExist(const std::string& name) const { return !resolve(name).empty(); }
 
 std::string FileUtils::directoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -70,7 +99,14 @@ std::string FileUtils::absolutePathOf(const std::string& resolvedPath) {
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& name, size_t maxBytes) const {
-    std::string path = fullPathForFilename(name);
+    bool remembered = false;
+    std::string path = resolve(name, &remembered);
+    if (remembered && !isRegularFile(path)) {
+        // Removed since it was found: look again, as a first lookup would.
+        forget(name);
+        path = resolve(name);
+    }
+    if (path.empty()) path = candidatePaths(name).front();
     auto fail = [&](const char* reason, bool popup) -> std::optional<std::string> {
         logDebug(kLogTag, "cannot read \"%s\" (%s): %s", name.c_str(), path.c_str(), reason);
         if (popup && popupNotify_) {
@@ -124,6 +160,7 @@ void FileUtils::reset() {
     resourceDirectory_.clear();
     nameFilter_ = nullptr;
     popupNotify_ = true;
+    found_.clear();
 }
 
 }  // namespace engine

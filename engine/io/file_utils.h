@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,15 @@ inline constexpr size_t kDefaultMaxFileBytes = 64u * 1024 * 1024;
 //  3. otherwise assets root + resource directory + name, and, when that file does not exist and a
 //     resource directory is set, assets root + name.
 // The assets root stands for the application package's assets; hosts and tests set it.
+//
+// Lookup cache: a sound played or a text changed resolves the same few names again and again, so
+// a relative name that was found is remembered, keyed by the name as the filter leaves it (so the
+// language folder is part of the key). Changing the assets root, the resource directory or the
+// filter clears it, and so does clearLookupCache() (the language prefix calls it when it changes).
+// Only finds are kept: a name that is not there is looked for on disk every time, so a file that
+// appears later is found and a missing file is reported exactly as before. Names beginning with
+// "/" are never cached. The package's files are taken as fixed during a run; a read that finds a
+// remembered file gone forgets it and looks again.
 class FileUtils {
 public:
     static FileUtils& shared();
@@ -34,7 +44,7 @@ public:
 
     // Runs on every name before it is looked up; returns the name to use.
     using NameFilter = std::function<std::string(const std::string&)>;
-    void setNameFilter(NameFilter filter) { nameFilter_ = std::move(filter); }
+    void setNameFilter(NameFilter filter);
     std::string filterName(const std::string& name) const;
 
     // The path the name resolves to. When no candidate exists, the first path tried, so that a
@@ -43,6 +53,10 @@ public:
     // Every path the lookup would try, in order (for messages and tests).
     std::vector<std::string> candidatePaths(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+    // Forgets every remembered lookup (for a change the file utilities cannot see, such as the
+    // language prefix, or files added or removed on purpose).
+    void clearLookupCache() const { found_.clear(); }
+    size_t lookupCacheSize() const { return found_.size(); }
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
     // The folder part of a path including its "/", or "" when there is none.
     static std::string directoryOf(const std::string& path);
@@ -67,10 +81,17 @@ public:
     void reset();
 
 private:
+    // The resolved path of a relative name, or "" when no candidate exists; from the cache when it
+    // was found before.
+    std::string resolve(const std::string& name, bool* fromCache = nullptr) const;
+    void forget(const std::string& name) const;
+
     std::string assetsRoot_;
     std::string resourceDirectory_;
     NameFilter nameFilter_;
     bool popupNotify_ = true;
+    // Filtered relative name -> the candidate path that exists. Bounded: cleared when it is full.
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace engine

@@ -23,7 +23,12 @@ void NullCanvas::beginFrame(const FrameInfo&) {
     quads_ = texts_ = switches_ = 0;
     lastTexture_ = 0;
     clipDepth_ = 0;
-    records_.clear();
+    recordCount_ = 0;
+}
+
+NullCanvas::DrawRecord& NullCanvas::nextRecord() {
+    if (recordCount_ == records_.size()) records_.emplace_back();
+    return records_[recordCount_++];
 }
 
 void NullCanvas::endFrame() {
@@ -37,12 +42,16 @@ void NullCanvas::drawQuad(const Quad& quad) {
     if (quads_ == 1 || id != lastTexture_) ++switches_;
     lastTexture_ = id;
     if (recording_) {
-        DrawRecord r;
+        DrawRecord& r = nextRecord();
         r.kind = DrawRecord::Kind::Quad;
         r.node = quad.node;
-        if (quad.texture) r.texturePath = quad.texture->path();
+        if (quad.texture) {
+            r.texturePath = quad.texture->path();
+        } else {
+            r.texturePath.clear();
+        }
+        r.text.clear();
         r.bounds = boundsOf(quad.corners);
-        records_.push_back(std::move(r));
     }
 }
 
@@ -50,15 +59,16 @@ void NullCanvas::drawText(const TextRun& text) {
     ++texts_;
     lastTexture_ = 0;
     if (recording_) {
-        DrawRecord r;
+        DrawRecord& r = nextRecord();
         r.kind = DrawRecord::Kind::Text;
         r.node = text.node;
+        r.texturePath.clear();
+        r.text.clear();
         for (size_t i = 0; i < text.lines.size(); ++i) {
             if (i) r.text += "\n";
             r.text += text.lines[i];
         }
         r.bounds = boundsOf(text.corners);
-        records_.push_back(std::move(r));
     }
 }
 

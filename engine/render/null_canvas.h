@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     int clipDepth() const { return clipDepth_; }
     // Whether a pushClip was still open at the end of a frame (a drawing fault).
     bool unbalancedClip() const { return unbalancedClip_; }
-    const std::vector<DrawRecord>& records() const { return records_; }
+    std::span<const DrawRecord> records() const { return {records_.data(), recordCount_}; }
     // Keep the draw list (on by default); switch off for benchmarks.
     void setRecording(bool on) { recording_ = on; }
 
@@ -46,7 +47,11 @@ private:
     int clipDepth_ = 0;
     bool unbalancedClip_ = false;
     bool recording_ = true;
+    // Records are overwritten in place from frame to frame (their strings keep their storage);
+    // only the first recordCount_ belong to the frame.
     std::vector<DrawRecord> records_;
+    size_t recordCount_ = 0;
+    DrawRecord& nextRecord();
 };
 
 }  // namespace engine

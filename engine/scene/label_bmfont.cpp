@@ -12,8 +12,8 @@ namespace {
 constexpr const char* kLogTag = "engine.bmlabel";
 constexpr size_t kMaxPages = 64;
 
-std::vector<uint32_t> decodeUtf8(const std::string& text) {
-    std::vector<uint32_t> out;
+void decodeUtf8(const std::string& text, std::vector<uint32_t>& out) {
+    out.clear();
     size_t i = 0;
     while (i < text.size()) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -42,7 +42,29 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
         out.push_back(cp);
         i += length;
     }
-    return out;
+}
+
+// A glyph placed on its line, before the lines are aligned; y is measured down from the top edge.
+struct PendingGlyph {
+    LabelBMFont::PlacedGlyph glyph;
+    float top;
+    size_t line;
+};
+
+// Working storage of layout(), kept from call to call so that a text change allocates nothing once
+// the buffers have grown to the game's texts. Labels are laid out on the main thread only, one at a
+// time.
+struct LayoutScratch {
+    std::vector<uint32_t> chars, paragraph, line, word, candidate;
+    std::vector<uint32_t> lineChars;  // every line's characters, one after another
+    std::vector<size_t> lineEnds;     // where each line ends in lineChars
+    std::vector<PendingGlyph> pending;
+    std::vector<float> widths;
+};
+
+LayoutScratch& scratch() {
+    static auto* buffers = new LayoutScratch;
+    return *buffers;
 }
 }  // namespace
 
@@ -90,6 +112,15 @@ void LabelBMFont::setString(const std::string& text) {
     layout();
 }
 
+void LabelBMFont::setStringWidthAndAlignment(const std::string& text, float lineWidth, TextHAlignment alignment) {
+    lineWidth = std::max(0.0f, lineWidth);
+    if (text == text_ && lineWidth == lineWidth_ && alignment == alignment_) return;
+    text_ = text;
+    lineWidth_ = lineWidth;
+    alignment_ = alignment;
+    layout();
+}
+
 void LabelBMFont::setWidth(float lineWidth) {
     lineWidth_ = std::max(0.0f, lineWidth);
     layout();
@@ -108,7 +139,8 @@ void LabelBMFont::layout() {
         return;
     }
     const BMFontConfiguration& font = *config_;
-    std::vector<uint32_t> chars = decodeUtf8(text_);
+    LayoutScratch& work = scratch();
+    decodeUtf8(text_, work.chars);
 
     // Pen advance of a run of characters, with kerning.
     auto advanceOf = [&](const std::vector<uint32_t>& run) {
@@ -125,22 +157,32 @@ void LabelBMFont::layout() {
     };
 
     // Break into lines: "\n" always, and at spaces when a line width is set.
-    std::vector<std::vector<uint32_t>> lines;
-    std::vector<uint32_t> paragraph;
+    work.lineChars.clear();
+    work.lineEnds.clear();
+    auto pushLine = [&](const std::vector<uint32_t>& chars) {
+        work.lineChars.insert(work.lineChars.end(), chars.begin(), chars.end());
+        work.lineEnds.push_back(work.lineChars.size());
+    };
+    std::vector<uint32_t>& paragraph = work.paragraph;
+    paragraph.clear();
     auto flushParagraph = [&] {
         if (lineWidth_ <= 0 || advanceOf(paragraph) <= lineWidth_) {
-            lines.push_back(paragraph);
+            pushLine(paragraph);
         } else {
-            std::vector<uint32_t> line, word;
+            std::vector<uint32_t>& line = work.line;
+            std::vector<uint32_t>& word = work.word;
+            std::vector<uint32_t>& candidate = work.candidate;
+            line.clear();
+            word.clear();
             auto placeWord = [&] {
-                std::vector<uint32_t> candidate = line;
+                candidate.assign(line.begin(), line.end());
                 if (!candidate.empty()) candidate.push_back(' ');
                 candidate.insert(candidate.end(), word.begin(), word.end());
                 if (!line.empty() && advanceOf(candidate) > lineWidth_) {
-                    lines.push_back(line);
-                    line = word;
+                    pushLine(line);
+                    line.assign(word.begin(), word.end());
                 } else {
-                    line = candidate;
+                    line.swap(candidate);
                 }
                 word.clear();
             };
@@ -152,11 +194,11 @@ void LabelBMFont::layout() {
                 }
             }
             placeWord();
-            lines.push_back(line);
+            pushLine(line);
         }
         paragraph.clear();
     };
-    for (uint32_t c : chars) {
+    for (uint32_t c : work.chars) {
         if (c == '\n') {
             flushParagraph();
         } else {
@@ -166,19 +208,19 @@ void LabelBMFont::layout() {
     flushParagraph();
 
     // Lay out each line from the top; y is measured down from the label's top edge first.
-    struct Pending {
-        PlacedGlyph glyph;
-        float top;  // from the label's top edge
-        size_t line;
-    };
-    std::vector<Pending> pending;
-    std::vector<float> widths;
+    std::vector<PendingGlyph>& pending = work.pending;
+    std::vector<float>& widths = work.widths;
+    pending.clear();
+    widths.clear();
     bool missing = false;
-    for (size_t li = 0; li < lines.size(); ++li) {
+    const size_t lineTotal = work.lineEnds.size();
+    for (size_t li = 0; li < lineTotal; ++li) {
         float pen = 0, right = 0;
         uint32_t previous = 0;
         float lineTop = font.lineHeight() * static_cast<float>(li);
-        for (uint32_t c : lines[li]) {
+        const size_t begin = li == 0 ? 0 : work.lineEnds[li - 1];
+        for (size_t k = begin; k < work.lineEnds[li]; ++k) {
+            const uint32_t c = work.lineChars[k];
             const BMFontGlyph* g = font.glyph(c);
             if (!g) {
                 missing = true;
@@ -199,10 +241,11 @@ void LabelBMFont::layout() {
     float widest = 0;
     for (float w : widths) widest = std::max(widest, w);
     float contentWidth = lineWidth_ > 0 ? lineWidth_ : widest;
-    float contentHeight = font.lineHeight() * static_cast<float>(lines.size());
-    lineCount_ = lines.size();
+    float contentHeight = font.lineHeight() * static_cast<float>(lineTotal);
+    lineCount_ = lineTotal;
     float alignFactor = alignment_ == TextHAlignment::Left ? 0.0f : alignment_ == TextHAlignment::Center ? 0.5f : 1.0f;
-    for (Pending& p : pending) {
+    placed_.reserve(pending.size());
+    for (PendingGlyph& p : pending) {
         float shift = (contentWidth - widths[p.line]) * alignFactor;
         p.glyph.localRect.origin.x += shift;
         p.glyph.localRect.origin.y = contentHeight - p.top - p.glyph.localRect.size.height;

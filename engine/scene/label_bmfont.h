@@ -24,6 +24,9 @@ public:
                         TextHAlignment alignment);
 
     void setString(const std::string& text);
+    // The text, the line width and the alignment at once, laid out once; nothing is laid out
+    // again when all three are as they were (a text node reusing its label for a new text).
+    void setStringWidthAndAlignment(const std::string& text, float lineWidth, TextHAlignment alignment);
     const std::string& getString() const { return text_; }
     void setWidth(float lineWidth);
     float getWidth() const { return lineWidth_; }

@@ -123,24 +123,26 @@ void LabelTTF::relayout() {
 
 void LabelTTF::draw(Canvas& canvas, const DrawState& state) {
     if (text_.empty()) return;
-    TextRun run;
-    run.owner = this;
-    run.revision = revision_;
-    run.fontName = fontName_;
-    run.fontSize = fontSize_;
-    run.lines = lines_;
-    run.lineHeight = lineHeight_;
-    run.boxSize = contentSize_;
-    run.hAlignment = hAlignment_;
-    run.vAlignment = vAlignment_;
-    run.transform = state.transform;
-    run.corners[0] = state.transform.apply(Point(0, 0));
-    run.corners[1] = state.transform.apply(Point(contentSize_.width, 0));
-    run.corners[2] = state.transform.apply(Point(contentSize_.width, contentSize_.height));
-    run.corners[3] = state.transform.apply(Point(0, contentSize_.height));
-    run.color = Color4B{color_.r, color_.g, color_.b, state.opacity};
-    run.node = this;
-    canvas.drawText(run);
+    if (runRevision_ != revision_) {
+        run_.revision = revision_;
+        run_.fontName = fontName_;
+        run_.fontSize = fontSize_;
+        run_.lines = lines_;
+        run_.lineHeight = lineHeight_;
+        run_.hAlignment = hAlignment_;
+        run_.vAlignment = vAlignment_;
+        runRevision_ = revision_;
+    }
+    run_.owner = this;
+    run_.boxSize = contentSize_;
+    run_.transform = state.transform;
+    run_.corners[0] = state.transform.apply(Point(0, 0));
+    run_.corners[1] = state.transform.apply(Point(contentSize_.width, 0));
+    run_.corners[2] = state.transform.apply(Point(contentSize_.width, contentSize_.height));
+    run_.corners[3] = state.transform.apply(Point(0, contentSize_.height));
+    run_.color = Color4B{color_.r, color_.g, color_.b, state.opacity};
+    run_.node = this;
+    canvas.drawText(run_);
 }
 
 }  // namespace engine

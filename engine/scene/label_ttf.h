@@ -61,6 +61,12 @@ protected:
     std::vector<std::string> lines_;
     float lineHeight_ = 0;
     uint64_t revision_ = 0;
+
+private:
+    // The run handed to the canvas; its text and style are copied only when the revision moves,
+    // so a frame that changes nothing copies no strings.
+    TextRun run_;
+    uint64_t runRevision_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ struct Scheduler::Timer {
     bool waitingForDelay;
     bool removed = false;
     uint64_t addedFrame;
+    uint64_t generation = 0;  // bumped whenever schedule() replaces what the timer runs
 };
 
 struct Scheduler::Update {
@@ -46,6 +47,7 @@ void Scheduler::schedule(SchedulerFunc func, const void* target, const std::stri
     for (auto& timer : timers_) {
         if (!timer->removed && timer->target == target && timer->key == key) {
             timer->func = std::move(func);
+            ++timer->generation;
             timer->interval = std::max(0.0f, interval);
             timer->repeat = repeat;
             timer->delay = std::max(0.0f, delay);
@@ -107,6 +109,7 @@ void Scheduler::scheduleUpdate(SchedulerFunc func, const void* target, int prior
     if (updating_) {
         // Inserting would shift the entries being walked; append and sort after the frame.
         updates_.push_back(std::move(update));
+        updatesNeedSort_ = true;
     } else {
         updates_.insert(position, std::move(update));
     }
@@ -199,17 +202,25 @@ void Scheduler::update(float rawDt) {
         bool last = t->repeat != kRepeatForever && t->fired > t->repeat;
         if (last) t->removed = true;
         // The callback may unschedule or reschedule anything, this timer included; the timer's
-        // storage stays put until the purge after the frame.
-        SchedulerFunc func = t->func;
+        // storage stays put until the purge after the frame. The function is moved out while it
+        // runs (a copy could allocate every frame) and back unless the callback replaced it.
+        SchedulerFunc func = std::move(t->func);
+        const uint64_t generation = t->generation;
         func(static_cast<float>(firedTime));
+        if (t->generation == generation) t->func = std::move(func);
     }
 
     updating_ = false;
     purge();
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
-                         return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
-                     });
+    if (updatesNeedSort_) {
+        // Only updates scheduled during the frame were appended out of place. Sequence numbers
+        // are unique, so the order is fully determined without a stable (allocating) sort.
+        std::sort(updates_.begin(), updates_.end(),
+                  [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
+                      return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
+                  });
+        updatesNeedSort_ = false;
+    }
 }
 
 void Scheduler::purge() {

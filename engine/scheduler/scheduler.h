@@ -79,6 +79,7 @@ private:
     uint64_t frame_ = 0;
     float timeScale_ = 1;
     bool updating_ = false;
+    bool updatesNeedSort_ = false;  // an update was appended during a frame
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "QIMExtensions/QIMCommon/Textbox/Data.h"
 #include "QIMExtensions/QIMCommon/Textbox/Text.h"
@@ -10,6 +11,7 @@
 #include "QIMExtensions/QIMCommon/Textbox/TextFormatting.h"
 #include "engine/cache/sprite_frame_cache.h"
 #include "engine/director/message_box.h"
+#include "engine/scene/bmfont_configuration.h"
 #include "engine/scene/label_bmfont.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/sprite.h"
@@ -46,6 +48,29 @@ void reportUnshowable(const std::string& id) { engine::showMessageBox(id, kCCTex
 
 CCText::CCText() = default;
 
+bool CCText::canReuseBMFontLabel(const std::string& font) const {
+    if (!mBMFontLabel || mBMFontLabel->getParent() != this || !mBMFontLabel->getChildren().empty()) return false;
+    // The same description file as the language and resource folder resolve it now.
+    return mBMFontLabel->getConfiguration() == engine::BMFontConfiguration::cachedFromFile(font);
+}
+
+// Everything a fresh label would have that an owner may have changed on the shown one (the result
+// box moves and scales it, the insurance line rewrites its string): its actions and timers stop as
+// a removed child's would, and the node properties go back to a new label's. The caller sets the
+// text, scale, anchor and position afterwards as for a new label.
+void CCText::resetReusedLabel(engine::LabelBMFont& label) {
+    label.cleanup();
+    label.setRotation(0);
+    label.setVisible(true);
+    label.setOpacity(255);
+    label.setColor(engine::kWhite);
+    label.ignoreAnchorPointForPosition(false);
+    label.setTag(engine::kNodeTagInvalid);
+    label.setUserObject(nullptr);
+    label.setUserData(nullptr);
+    if (label.getZOrder() != 0) reorderChild(&label, 0);
+}
+
 CCText::~CCText() = default;
 
 CCText* CCText::create() {
@@ -71,7 +96,22 @@ void CCText::SetTextWithString(const engine::String& id) {
     TextCache* cache = TextCache::sharedTextCache();
     cache->CacheTextFromFile();
 
-    removeAllChildrenWithCleanup(true);
+    Text* entry = cache->searchTextForID(id);
+    // A bitmap-font text in the font the node already shows keeps its label: building a new one
+    // would resolve and look up the font and its pages again on every change of a score or amount.
+    engine::RefPtr<engine::LabelBMFont> reused;
+    if (entry && entry->getFormatting() && entry->getData() && entry->getData()->getKind() == Data::kText &&
+        entry->getFormatting()->getKind() == TextFormatting::kBMP && canReuseBMFontLabel(entry->getFormatting()->getFont()->str()))
+        reused = mBMFontLabel;
+    if (reused) {
+        std::vector<engine::Node*> others;
+        for (engine::Node* child : getChildren())
+            if (child != reused.get()) others.push_back(child);
+        for (engine::Node* child : others) removeChild(child, true);
+        resetReusedLabel(*reused);
+    } else {
+        removeAllChildrenWithCleanup(true);
+    }
     mTTFLabel = nullptr;
     mImageSprite = nullptr;
     mBMFontLabel = nullptr;
@@ -81,7 +121,6 @@ void CCText::SetTextWithString(const engine::String& id) {
         setPosition(getPositionX() - mAlignmentShiftX, getPositionY());
     mAlignmentShiftX = 0;
 
-    Text* entry = cache->searchTextForID(id);
     if (!entry || !entry->getFormatting() || !entry->getData()) return;
 
     const Data& data = *entry->getData();
@@ -103,8 +142,13 @@ void CCText::SetTextWithString(const engine::String& id) {
             addChild(label);
             mTTFLabel = label;
         } else if (formatting.getKind() == TextFormatting::kBMP) {
-            engine::LabelBMFont* label = engine::LabelBMFont::create(shown, font, box.width, horizontal);
-            if (!label) return;  // the engine reports a font it cannot load
+            engine::LabelBMFont* label = reused.get();
+            if (label) {
+                label->setStringWidthAndAlignment(shown, box.width, horizontal);
+            } else {
+                label = engine::LabelBMFont::create(shown, font, box.width, horizontal);
+                if (!label) return;  // the engine reports a font it cannot load
+            }
             label->setScale(formatting.getSize());
             // The text starts or ends at the box's edge: the node moves there, the label hangs off it.
             switch (horizontal) {
@@ -125,7 +169,7 @@ void CCText::SetTextWithString(const engine::String& id) {
                 mShiftedPosition = getPosition();
             }
             label->setPosition(0, 0);
-            addChild(label);
+            if (!reused) addChild(label);
             mBMFontLabel = label;
         } else {
             reportUnshowable(id.str());

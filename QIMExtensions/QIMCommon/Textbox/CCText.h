@@ -21,6 +21,8 @@ inline constexpr const char* kCCTextTitle = "QIMExtensions/QIMCommon/Textbox/CCT
 // width so the text starts or ends at the box's edge; the next text change first moves it back
 // (unless the node was moved in between, when its new position is taken as the box centre), so
 // changing texts never makes the node drift. The shown label or sprite is the node's first child.
+// A bitmap-font text in the font already shown reuses that label (reset to a new label's state)
+// instead of building a new one.
 class CCText : public engine::Node {
 public:
     static CCText* create();  // autoreleased, empty
@@ -41,6 +43,9 @@ protected:
     CCText();
 
 private:
+    bool canReuseBMFontLabel(const std::string& font) const;
+    void resetReusedLabel(engine::LabelBMFont& label);
+
     // Children of this node; not owned separately.
     engine::LabelTTF* mTTFLabel = nullptr;
     engine::Sprite* mImageSprite = nullptr;
