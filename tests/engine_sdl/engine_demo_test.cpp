@@ -101,6 +101,40 @@ TEST_F(EngineDemo, TheProgramWritesThePictureThisSceneDraws) {
     EXPECT_GT(back.r, back.b + 50);
 }
 
+TEST_F(EngineDemo, TheWindowShowsTheSamePicture) {
+    // SDL's offscreen video driver gives a window without a display; its renderer may be a GPU
+    // one (through EGL) or the software one, so the pictures agree within sampling differences.
+    sdltest::TempFolder dir;
+    const std::string shot = dir.file("window.png");
+    // SDL's video start-up leaks a little inside the system's libraries (a bare SDL_Init and
+    // SDL_Quit of video loses 128 bytes, none of it ours), so a sanitizer build checks this run
+    // for memory errors but not for leaks; the --png run above checks our drawing for leaks too.
+    ASSERT_EQ(run("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=offscreen "
+                  "SDL_AUDIODRIVER=dummy '" + std::string(BJ_ENGINE_DEMO) +
+                  "' --screenshot-after 3 '" + shot + "' > '" + dir.file("out.txt") + "' 2>&1"),
+              0);
+    EXPECT_EQ(run("grep -q 'engine-demo: renderer: ' '" + dir.file("out.txt") + "'"), 0);
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* window = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->w, 1280);
+    ASSERT_EQ(window->h, 720);
+    size_t close = 0;
+    for (int y = 0; y < 720; ++y) {
+        const auto* row = static_cast<const uint8_t*>(window->pixels) + size_t(y) * size_t(window->pitch);
+        for (int x = 0; x < 1280; ++x) {
+            const Color4B there{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255};
+            Color4B here = picture.pixel(x, y);
+            here.a = 255;
+            if (sdltest::near(there, here, 40)) ++close;
+        }
+    }
+    SDL_FreeSurface(window);
+    EXPECT_GT(double(close), 0.97 * 1280 * 720);
+}
+
 TEST_F(EngineDemo, TheProgramRefusesBadOptionsAndAMissingAssetsFolder) {
     sdltest::TempFolder dir;
     const std::string demo = std::string("'") + BJ_ENGINE_DEMO + "'";
