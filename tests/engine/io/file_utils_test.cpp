@@ -1,6 +1,9 @@
 // Tests of file lookup: resource folder first, then the assets root, the language folder, absolute names and the missing-file popup.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine-additions/language_prefix.h"
 #include "engine/io/file_utils.h"
 #include "engine/testing/headless_engine.h"
@@ -94,6 +97,93 @@ TEST_F(FileUtilsTest, AFileOverTheCallersBoundIsRefusedWithALogLine) {
     EXPECT_FALSE(files.readFile("big.bin", 999));
     EXPECT_TRUE(engine.log().contains("larger than the limit"));
     ASSERT_TRUE(files.readFile("big.bin", 1000));
+}
+
+// The lookup cache: every setting the answer depends on changes the answer at once.
+TEST_F(FileUtilsTest, ARememberedLookupFollowsEveryChangeOfTheSettingsItDependsOn) {
+    testing::TempAssets other;
+    other.write("Layouts/both.xml", "other root");
+    assets.write("Resource800x480/Layouts/both.xml", "smaller folder");
+    assets.write("Layouts/renamed.xml", "renamed");
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        std::string expected;  // what "Layouts/both.xml" resolves to afterwards
+    } cases[] = {
+        {"another resource folder", [&] { files.setResourceDirectory("Resource800x480"); },
+         assets.root() + "Resource800x480/Layouts/both.xml"},
+        {"no resource folder", [&] { files.setResourceDirectory(""); }, assets.root() + "Layouts/both.xml"},
+        {"another assets root", [&] { files.setAssetsRoot(other.root()); }, other.root() + "Layouts/both.xml"},
+        {"a name filter", [&] { files.setNameFilter([](const std::string&) { return std::string("Layouts/renamed.xml"); }); },
+         assets.root() + "Layouts/renamed.xml"},
+        // No assets root: the name is relative to the working folder, where it is not found.
+        {"a reset", [&] { files.reset(); }, "Layouts/both.xml"},
+    };
+    for (const Case& c : cases) {
+        files.reset();
+        files.setAssetsRoot(assets.root());
+        files.setResourceDirectory("Resource1280x720");
+        ASSERT_EQ(files.fullPathForFilename("Layouts/both.xml"), assets.root() + "Resource1280x720/Layouts/both.xml");
+        ASSERT_EQ(files.lookupCacheSize(), 1u) << "the find is remembered";
+        c.change();
+        EXPECT_EQ(files.fullPathForFilename("Layouts/both.xml"), c.expected) << c.label;
+    }
+}
+
+TEST_F(FileUtilsTest, ALanguageChangeResolvesTheLanguageFolderOfTheNewLanguage) {
+    files.setResourceDirectory("Resource1280x720");
+    const char* name = "Localization/EN/string.xml";
+    struct Case {
+        const char* language;
+        const char* content;
+    } cases[] = {{"FR", "french"}, {"EN", "english"}, {"FR", "french"}, {"IT", nullptr}, {"EN", "english"}};
+    for (const Case& c : cases) {
+        setLanguagePrefix(c.language);
+        auto data = files.readFile(name);
+        ASSERT_EQ(data.has_value(), c.content != nullptr) << c.language;
+        if (c.content) {
+            EXPECT_EQ(*data, c.content) << c.language;
+        }
+        EXPECT_EQ(files.isFileExist(name), c.content != nullptr) << c.language;
+    }
+}
+
+TEST_F(FileUtilsTest, MissesAndAbsoluteNamesAreLookedUpOnDiskEveryTime) {
+    files.setResourceDirectory("Resource1280x720");
+    // A missing name is reported on every read, and is found once it appears.
+    EXPECT_FALSE(files.readFile("Layouts/later.xml"));
+    EXPECT_FALSE(files.readFile("Layouts/later.xml"));
+    EXPECT_EQ(engine.messageBoxes().size(), 2u);
+    EXPECT_EQ(files.fullPathForFilename("Layouts/later.xml"), assets.root() + "Resource1280x720/Layouts/later.xml");
+    EXPECT_EQ(files.lookupCacheSize(), 0u);
+    assets.write("Layouts/later.xml", "now here");
+    EXPECT_EQ(files.fullPathForFilename("Layouts/later.xml"), assets.root() + "Layouts/later.xml");
+    EXPECT_EQ(files.readFile("Layouts/later.xml").value_or(""), "now here");
+
+    // An absolute name is never remembered: its file can come and go.
+    std::string outside = assets.write("sdcard/QIMConfig.xml", "override");
+    EXPECT_TRUE(files.isFileExist(outside));
+    std::filesystem::remove(outside);
+    EXPECT_FALSE(files.isFileExist(outside));
+    EXPECT_FALSE(files.readFile(outside));
+    EXPECT_EQ(files.lookupCacheSize(), 1u) << "only Layouts/later.xml";
+}
+
+TEST_F(FileUtilsTest, AReadOfARememberedFileThatWasRemovedLooksAgain) {
+    files.setResourceDirectory("Resource1280x720");
+    ASSERT_EQ(files.readFile("Layouts/both.xml").value_or(""), "from resource folder");
+    std::filesystem::remove(assets.path("Resource1280x720/Layouts/both.xml"));
+    EXPECT_EQ(files.readFile("Layouts/both.xml").value_or(""), "from assets root");
+    EXPECT_EQ(files.fullPathForFilename("Layouts/both.xml"), assets.root() + "Layouts/both.xml");
+    // Gone everywhere: reported as a missing file, naming the first path tried.
+    std::filesystem::remove(assets.path("Layouts/both.xml"));
+    EXPECT_FALSE(files.readFile("Layouts/both.xml"));
+    ASSERT_EQ(engine.messageBoxes().size(), 1u);
+    EXPECT_EQ(engine.messageBoxes()[0].message,
+              "Get data from file(" + assets.root() + "Resource1280x720/Layouts/both.xml) failed!");
+    // clearLookupCache() is there for files removed on purpose.
+    files.clearLookupCache();
+    EXPECT_FALSE(files.isFileExist("Layouts/both.xml"));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Tests of what the scene hands the canvas, seen through the null canvas: texture switches, opacity down the tree, mirroring, hidden subtrees.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/cache/sprite_frame.h"
 #include "engine/cache/texture_cache.h"
 #include "engine/director/director.h"
 #include "engine/render/null_canvas.h"
+#include "engine/scene/label_ttf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/testing/headless_engine.h"
@@ -47,6 +49,59 @@ TEST_F(NullCanvasTest, ATextureSwitchIsCountedEachTimeConsecutiveQuadsChangePict
         engine.tick();
         EXPECT_EQ(engine.canvas().quadCount(), 3u) << c.label;
         EXPECT_EQ(engine.canvas().textureSwitches(), c.switches) << c.label;
+    }
+}
+
+// The draw list is rewritten in place from frame to frame: each frame's list holds that frame's
+// draws only, in order, with nothing left over from a longer or different frame before it.
+TEST_F(NullCanvasTest, EachFramesDrawListHoldsOnlyThatFramesDrawsWhateverCameBefore) {
+    struct Frame {
+        const char* label;
+        std::vector<const char*> shown;  // "text" for a TrueType label, else a picture
+    } frames[] = {
+        {"three pictures", {"cards.png", "chips.png", "cards.png"}},
+        {"a text where a picture was", {"text", "chips.png"}},
+        {"a picture where the text was", {"chips.png"}},
+        {"nothing", {}},
+        {"text and pictures again", {"cards.png", "text", "chips.png", "cards.png"}},
+    };
+    for (const Frame& f : frames) {
+        scene->removeAllChildren();
+        int z = 0;
+        for (const char* what : f.shown) {
+            Node* node = std::string(what) == "text" ? static_cast<Node*>(LabelTTF::create("Deal", "Arial", 20))
+                                                      : static_cast<Node*>(Sprite::create(what));
+            scene->addChild(node, z++);
+        }
+        engine.tick();
+        const auto records = engine.canvas().records();
+        ASSERT_EQ(records.size(), f.shown.size()) << f.label;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const bool text = std::string(f.shown[i]) == "text";
+            EXPECT_EQ(records[i].kind, text ? NullCanvas::DrawRecord::Kind::Text : NullCanvas::DrawRecord::Kind::Quad)
+                << f.label << " #" << i;
+            EXPECT_EQ(records[i].text, text ? "Deal" : "") << f.label << " #" << i;
+            EXPECT_EQ(records[i].texturePath, text ? "" : assets.path(f.shown[i])) << f.label << " #" << i;
+        }
+    }
+}
+
+// A TrueType label hands the canvas its text as it is now, frame after frame, changed or not.
+TEST_F(NullCanvasTest, ATrueTypeLabelDrawsItsCurrentTextAndPlaceEveryFrame) {
+    LabelTTF* label = LabelTTF::create("Deal", "Arial", 20);
+    scene->addChild(label);
+    struct Step {
+        const char* text;
+        float x;
+    } steps[] = {{"Deal", 100}, {"Deal", 200}, {"Hit", 200}, {"Stand\nnow", 300}, {"Stand\nnow", 300}};
+    for (const Step& step : steps) {
+        label->setString(step.text);
+        label->setPosition(step.x, 50);
+        engine.tick();
+        const auto records = engine.canvas().records();
+        ASSERT_EQ(records.size(), 1u) << step.text;
+        EXPECT_EQ(records[0].text, step.text);
+        EXPECT_FLOAT_EQ(records[0].bounds.getMidX(), step.x) << step.text;
     }
 }
 

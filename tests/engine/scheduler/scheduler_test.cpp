@@ -92,6 +92,52 @@ TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityAndAPausedTargetsTimeDoesNotPa
     EXPECT_EQ(fired, 1);
 }
 
+// Updates scheduled from inside a frame wait for the next one and then take their place by
+// priority, ties in the order they were scheduled, whether the frame's list was sorted or not.
+TEST_F(SchedulerTest, UpdatesScheduledDuringAFrameJoinByPriorityThenArrivalFromTheNextFrame) {
+    Scheduler& s = Director::shared().getScheduler();
+    std::vector<char> order;
+    char targets[6] = {};
+    s.scheduleUpdate([&](float) { order.push_back('m'); }, &targets[0], 0);
+    s.scheduleUpdate(
+        [&](float) {
+            order.push_back('A');
+            if (s.updateCount() < 6) {
+                s.scheduleUpdate([&](float) { order.push_back('z'); }, &targets[2], 10);
+                s.scheduleUpdate([&](float) { order.push_back('b'); }, &targets[3], -10);
+                s.scheduleUpdate([&](float) { order.push_back('n'); }, &targets[4], 0);
+            }
+        },
+        &targets[1], -20);
+    scene->scheduleOnce([&](float) { s.scheduleUpdate([&](float) { order.push_back('o'); }, &targets[5], 0); }, "late", 0);
+    engine.tick();
+    EXPECT_EQ(std::string(order.begin(), order.end()), "Am");
+    order.clear();
+    engine.tick();
+    EXPECT_EQ(std::string(order.begin(), order.end()), "Abmnoz");
+    order.clear();
+    // Rescheduling a target between frames moves it behind the others of its priority.
+    s.scheduleUpdate([&](float) { order.push_back('M'); }, &targets[0], 0);
+    engine.tick();
+    EXPECT_EQ(std::string(order.begin(), order.end()), "AbnoMz");
+}
+
+TEST_F(SchedulerTest, ATimerKeepsItsFunctionFromFrameToFrameUnlessItsCallbackReplacesIt) {
+    std::vector<int> calls;
+    int seen = 0;
+    scene->schedule(
+        [&](float) {
+            calls.push_back(1);
+            if (++seen == 3) {
+                // Replaced from inside its own run: the new function runs from the next frame.
+                scene->schedule([&](float) { calls.push_back(2); }, "tick", 0);
+            }
+        },
+        "tick", 0);
+    engine.ticks(6);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1, 1, 2, 2, 2}));
+}
+
 TEST_F(SchedulerTest, ATimerThatUnschedulesItselfAndAnotherStopsBoth) {
     int mine = 0, other = 0;
     scene->schedule([&](float) { ++other; }, "other", 0);

@@ -1,11 +1,16 @@
 // The formatted text node: TrueType, bitmap-font and image texts laid out in the node's box, and the texts it cannot show.
+#include <filesystem>
 #include <string>
 
 #include "QIMExtensions/QIMCommon/Textbox/CCText.h"
+#include "engine/actions/actions.h"
+#include "engine/director/director.h"
+#include "engine/scene/scene.h"
 #include "engine/cache/sprite_frame_cache.h"
 #include "engine/scene/label_bmfont.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/sprite.h"
+#include "tests/engine/support/temp_assets.h"
 #include "tests/qim/textbox/TextFixture.h"
 
 namespace {
@@ -191,6 +196,93 @@ TEST_F(CCTextNode, TheFirstTextLoadsTheCachesOnce) {
     const size_t shown = engine_.messageBoxes().size();
     makeNode()->SetTextWithString("ttf_plain");
     EXPECT_EQ(engine_.messageBoxes().size(), shown);
+}
+
+// A new bitmap-font text in the font already shown keeps the label (no font lookup, no new node),
+// and the label comes back as a new one would be, whatever its owner did to it in between.
+TEST_F(CCTextNode, ABitmapFontTextInTheSameFontReusesTheLabelAsIfItWereNew) {
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    qim::CCText* node = makeNode();
+    scene->addChild(node);
+    engine_.runScene(scene.get());
+    node->SetTextWithString("bmp_LeftMiddle");
+    engine::LabelBMFont* label = node->getBMFontLabel();
+    ASSERT_NE(label, nullptr);
+    // What the table does to a shown word: moves it, scales it, rewrites its string; and more.
+    label->setPosition(50, 60);
+    label->setScale(0);
+    label->setRotation(30);
+    label->setVisible(false);
+    label->setOpacity(10);
+    label->setColor(engine::Color3B{255, 0, 0});
+    label->setTag(7);
+    label->setString("Bet: 50");
+    bool timerFired = false;
+    label->scheduleOnce([&](float) { timerFired = true; }, "late", 0.1f);
+    label->runAction(engine::MoveBy::create(10, engine::Point(100, 0)));
+    node->addChild(engine::Node::create());  // a stray child of the node
+
+    node->SetTextWithString("bmp_RightMiddle");
+    EXPECT_EQ(node->getBMFontLabel(), label) << "the same label";
+    ASSERT_EQ(node->getChildrenCount(), 1u);
+    EXPECT_EQ(node->getChildren().front(), label);
+    EXPECT_EQ(label->getString(), "Hello");
+    EXPECT_EQ(label->getAlignment(), TextHAlignment::Right);
+    EXPECT_FLOAT_EQ(label->getWidth(), 200);
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(1.0f, 0.5f));
+    EXPECT_EQ(label->getPosition(), engine::Point(0, 0));
+    EXPECT_FLOAT_EQ(label->getScaleX(), 2.5f);
+    EXPECT_FLOAT_EQ(label->getScaleY(), 2.5f);
+    EXPECT_FLOAT_EQ(label->getRotation(), 0);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_EQ(label->getColor(), engine::kWhite);
+    EXPECT_EQ(label->getTag(), engine::kNodeTagInvalid);
+    EXPECT_EQ(label->numberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getPosition(), engine::Point(500, 300));
+    for (int i = 0; i < 30; ++i) engine::Director::shared().tick(1.0f / 60);
+    EXPECT_FALSE(timerFired) << "the old label's timers stop as a removed label's would";
+    EXPECT_EQ(label->getPosition(), engine::Point(0, 0));
+
+    // The same text again lays nothing out anew and changes nothing.
+    node->SetTextWithString("bmp_RightMiddle");
+    EXPECT_EQ(node->getBMFontLabel(), label);
+    EXPECT_EQ(node->getPosition(), engine::Point(500, 300));
+    // Another kind of text replaces the label; the next bitmap-font text gets a new one.
+    node->SetTextWithString("ttf_plain");
+    EXPECT_EQ(node->getBMFontLabel(), nullptr);
+    ASSERT_EQ(node->getChildrenCount(), 1u);
+    node->SetTextWithString("bmp_plain");
+    ASSERT_NE(node->getBMFontLabel(), nullptr);
+    EXPECT_EQ(node->getChildrenCount(), 1u);
+    EXPECT_EQ(node->getPosition(), engine::Point(400, 300));
+}
+
+// "The same font" is the description file the name resolves to now: after a change of resource
+// folder that finds another file of that name, the text gets a new label in that font.
+TEST_F(CCTextNode, AFontNameThatNowResolvesToAnotherFileGetsANewLabel) {
+    namespace fs = std::filesystem;
+    engine::testing::TempAssets copy;
+    const fs::path root = copy.root();
+    fs::copy(BJ_SOURCE_DIR "/tests/qim/fixtures", root, fs::copy_options::recursive);
+    fs::create_directories(root / "other" / "Fonts");
+    fs::copy(root / "Fonts" / "tiny.fnt", root / "other" / "Fonts" / "tiny.fnt");
+    fs::copy(root / "Fonts" / "tinyfont.png", root / "other" / "Fonts" / "tinyfont.png");
+    engine::FileUtils::shared().setAssetsRoot(copy.root());
+
+    qim::CCText* node = makeNode();
+    node->SetTextWithString("bmp_CenterMiddle");
+    engine::LabelBMFont* first = node->getBMFontLabel();
+    ASSERT_NE(first, nullptr);
+    engine::RefPtr<engine::LabelBMFont> keep(first);  // so a new label cannot take its address
+    useTexts("other");  // the texts are loaded; only the font resolves elsewhere now
+    node->SetTextWithString("bmp_CenterMiddle");
+    engine::LabelBMFont* second = node->getBMFontLabel();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(node->getChildrenCount(), 1u);
+    EXPECT_NE(second->getConfiguration(), first->getConfiguration());
+    EXPECT_NE(second->getConfiguration()->path().find("other/Fonts/tiny.fnt"), std::string::npos);
 }
 
 }  // namespace
