@@ -2,7 +2,7 @@
 #include "QIMExtensions/QIMCommon/Textbox/DataCache.h"
 
 #include "QIMExtensions/QIMCommon/Textbox/ReportText.h"
-#include "QIMExtensions/QIMCommon/Textbox/TextFileReader.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextFileEntries.h"
 #include "engine/director/message_box.h"
 
 namespace qim {
@@ -23,23 +23,12 @@ void DataCache::CacheDataFromFile() {
     if (mLoaded) return;
     // Set before reading, so a missing or broken file is never read again.
     mLoaded = true;
-    engine::Dictionary* root = readTextFile(kDataFile, kLogTag);
-    if (!root) return;
-
-    for (const auto& entry : *root) {
-        const std::string& id = entry.key;
-        // A value that is not a dictionary has none of the keys, and is reported as such.
-        auto* fields = dynamic_cast<engine::Dictionary*>(entry.object.get());
-        auto field = [fields](const char* key) { return fields ? fields->stringForKey(key) : nullptr; };
-
-        if (id.empty()) {
-            report("Invalid id in data.xml");
-            continue;
-        }
-        const engine::String* type = field("type");
+    forEachTextFileEntry(kDataFile, kLogTag, kDataCacheTitle,
+                         [this](const std::string& id, const TextFileFields& fields) {
+        const engine::String* type = fields.string("type");
         if (!type) {
             report(formatReport("type for %s not found", id.c_str()));
-            continue;
+            return;
         }
         int kind;
         if (type->str() == "text") {
@@ -48,33 +37,23 @@ void DataCache::CacheDataFromFile() {
             kind = Data::kFile;
         } else {
             report(formatReport("unknown type %s for %s", type->getCString(), id.c_str()));
-            continue;
+            return;
         }
-        const engine::String* resource = field("resource");
+        const engine::String* resource = fields.string("resource");
         if (!resource) {
             report(formatReport("text for %s not found", id.c_str()));
-            continue;
+            return;
         }
         Data* data = createDataForID(id);
         data->setKind(kind);
         data->setValue(resource->str());
-    }
+    });
 }
 
-Data* DataCache::searchDataForID(const engine::String& id) const { return searchDataForID(id.str()); }
-
-Data* DataCache::searchDataForID(const std::string& id) const {
-    auto found = mEntries.find(id);
-    return found == mEntries.end() ? nullptr : found->second.get();
-}
-
-Data* DataCache::createDataForID(const engine::String& id) { return createDataForID(id.str()); }
-
-Data* DataCache::createDataForID(const std::string& id) {
-    if (Data* existing = searchDataForID(id)) return existing;
-    auto [it, inserted] = mEntries.emplace(id, Data::create(id));
-    return it->second.get();
-}
+Data* DataCache::searchDataForID(const engine::String& id) const { return mEntries.find(id.str()); }
+Data* DataCache::searchDataForID(const std::string& id) const { return mEntries.find(id); }
+Data* DataCache::createDataForID(const engine::String& id) { return mEntries.findOrCreate(id.str()); }
+Data* DataCache::createDataForID(const std::string& id) { return mEntries.findOrCreate(id); }
 
 void DataCache::resetForTesting() {
     mEntries.clear();

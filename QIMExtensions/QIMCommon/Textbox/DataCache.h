@@ -1,11 +1,10 @@
 // The data cache: every entry of the data file "Localization/Text/EN/data.xml", read once per process.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "QIMExtensions/QIMCommon/Textbox/Data.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextEntryTable.h"
 #include "engine/base/ref.h"
 #include "engine/base/values.h"
 
@@ -37,7 +36,7 @@ public:
 
 private:
     DataCache() = default;
-    std::map<std::string, std::unique_ptr<Data>> mEntries;
+    TextEntryTable<Data> mEntries;
     bool mLoaded = false;
 };
 

@@ -2,7 +2,7 @@
 #include "QIMExtensions/QIMCommon/Textbox/FormattingCache.h"
 
 #include "QIMExtensions/QIMCommon/Textbox/ReportText.h"
-#include "QIMExtensions/QIMCommon/Textbox/TextFileReader.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextFileEntries.h"
 #include "engine/director/message_box.h"
 
 namespace qim {
@@ -22,22 +22,12 @@ FormattingCache::~FormattingCache() = default;
 void FormattingCache::CacheTextFormattingFromFile() {
     if (mLoaded) return;
     mLoaded = true;
-    engine::Dictionary* root = readTextFile(kFormattingFile, kLogTag);
-    if (!root) return;
-
-    for (const auto& entry : *root) {
-        const std::string& id = entry.key;
-        auto* fields = dynamic_cast<engine::Dictionary*>(entry.object.get());
-        auto field = [fields](const char* key) { return fields ? fields->stringForKey(key) : nullptr; };
-
-        if (id.empty()) {
-            report("Invalid id in formating.xml");
-            continue;
-        }
-        const engine::String* type = field("type");
+    forEachTextFileEntry(kFormattingFile, kLogTag, kFormattingCacheTitle, [this](const std::string& id,
+                                                                                 const TextFileFields& fields) {
+        const engine::String* type = fields.string("type");
         if (!type) {
             report(formatReport("type for %s not found", id.c_str()));
-            continue;
+            return;
         }
         int kind;
         if (type->str() == "ttf") {
@@ -48,44 +38,34 @@ void FormattingCache::CacheTextFormattingFromFile() {
             kind = TextFormatting::kImage;
         } else {
             report(formatReport("unknown type %s for %s", type->getCString(), id.c_str()));
-            continue;
+            return;
         }
-        const engine::String* font = field("font");
+        const engine::String* font = fields.string("font");
         if (!font) {
             report(formatReport("font for %s not found", id.c_str()));
-            continue;
+            return;
         }
-        const engine::String* size = field("size");
+        const engine::String* size = fields.string("size");
         if (!size && kind != TextFormatting::kImage) {
             report(formatReport("size for %s not found", id.c_str()));
-            continue;
+            return;
         }
         TextFormatting* formatting = createTextFormattingForID(id);
         formatting->setKind(kind);
         formatting->setFont(font->str());
         // An image keeps size 1 even when the entry carries one.
         if (kind != TextFormatting::kImage) formatting->setSize(size->floatValue());
-    }
+    });
 }
 
 TextFormatting* FormattingCache::searchTextFormattingForID(const engine::String& id) const {
-    return searchTextFormattingForID(id.str());
+    return mEntries.find(id.str());
 }
-
-TextFormatting* FormattingCache::searchTextFormattingForID(const std::string& id) const {
-    auto found = mEntries.find(id);
-    return found == mEntries.end() ? nullptr : found->second.get();
-}
-
+TextFormatting* FormattingCache::searchTextFormattingForID(const std::string& id) const { return mEntries.find(id); }
 TextFormatting* FormattingCache::createTextFormattingForID(const engine::String& id) {
-    return createTextFormattingForID(id.str());
+    return mEntries.findOrCreate(id.str());
 }
-
-TextFormatting* FormattingCache::createTextFormattingForID(const std::string& id) {
-    if (TextFormatting* existing = searchTextFormattingForID(id)) return existing;
-    auto [it, inserted] = mEntries.emplace(id, TextFormatting::create(id));
-    return it->second.get();
-}
+TextFormatting* FormattingCache::createTextFormattingForID(const std::string& id) { return mEntries.findOrCreate(id); }
 
 void FormattingCache::resetForTesting() {
     mEntries.clear();

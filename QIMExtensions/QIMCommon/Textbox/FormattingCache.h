@@ -1,11 +1,10 @@
 // The formatting cache: every entry of the formatting file "Localization/EN/formating.xml", read once per process.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "QIMExtensions/QIMCommon/Textbox/TextFormatting.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextEntryTable.h"
 #include "engine/base/ref.h"
 #include "engine/base/values.h"
 
@@ -34,7 +33,7 @@ public:
 
 private:
     FormattingCache() = default;
-    std::map<std::string, std::unique_ptr<TextFormatting>> mEntries;
+    TextEntryTable<TextFormatting> mEntries;
     bool mLoaded = false;
 };
 

@@ -4,7 +4,7 @@
 #include "QIMExtensions/QIMCommon/Textbox/DataCache.h"
 #include "QIMExtensions/QIMCommon/Textbox/FormattingCache.h"
 #include "QIMExtensions/QIMCommon/Textbox/ReportText.h"
-#include "QIMExtensions/QIMCommon/Textbox/TextFileReader.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextFileEntries.h"
 #include "engine/base/log.h"
 #include "engine/director/message_box.h"
 
@@ -30,57 +30,37 @@ void TextCache::CacheTextFromFile() {
     dataCache->CacheDataFromFile();
     formattingCache->CacheTextFormattingFromFile();
 
-    engine::Dictionary* root = readTextFile(kStringFile, kLogTag);
-    if (!root) return;
-
-    for (const auto& entry : *root) {
-        const std::string& id = entry.key;
-        auto* fields = dynamic_cast<engine::Dictionary*>(entry.object.get());
-        auto field = [fields](const char* key) { return fields ? fields->stringForKey(key) : nullptr; };
-
-        if (id.empty()) {
-            report("Invalid id in string.xml");
-            continue;
-        }
-        const engine::String* dataId = field("data-id");
+    forEachTextFileEntry(kStringFile, kLogTag, kTextCacheTitle,
+                         [&](const std::string& id, const TextFileFields& fields) {
+        const engine::String* dataId = fields.string("data-id");
         Data* data = dataId ? dataCache->searchDataForID(*dataId) : nullptr;
         if (!data) {
             // No message box for this one: the text is simply not there.
             engine::logDebug(kLogTag, "%s: text %s names no data entry (\"%s\"); it is left out", kStringFile,
                              id.c_str(), dataId ? dataId->getCString() : "");
-            continue;
+            return;
         }
-        const engine::String* formattingId = field("formating-id");
+        const engine::String* formattingId = fields.string("formating-id");
         if (!formattingId) {
             report(formatReport("formating-id for  %s not found", id.c_str()));
-            continue;
+            return;
         }
         TextFormatting* formatting = formattingCache->searchTextFormattingForID(*formattingId);
         if (!formatting)
             report(formatReport("formating-id %s for  %s not found", formattingId->getCString(), id.c_str()));
 
-        const engine::String* alignment = field("dimension-id");
+        const engine::String* alignment = fields.string("dimension-id");
         Text* text = createTextForID(id);
         text->setData(data);
         text->setFormatting(formatting);
         text->setAlignment(alignment ? alignment->getCString() : nullptr);
-    }
+    });
 }
 
-Text* TextCache::searchTextForID(const engine::String& id) const { return searchTextForID(id.str()); }
-
-Text* TextCache::searchTextForID(const std::string& id) const {
-    auto found = mEntries.find(id);
-    return found == mEntries.end() ? nullptr : found->second.get();
-}
-
-Text* TextCache::createTextForID(const engine::String& id) { return createTextForID(id.str()); }
-
-Text* TextCache::createTextForID(const std::string& id) {
-    if (Text* existing = searchTextForID(id)) return existing;
-    auto [it, inserted] = mEntries.emplace(id, Text::create(id));
-    return it->second.get();
-}
+Text* TextCache::searchTextForID(const engine::String& id) const { return mEntries.find(id.str()); }
+Text* TextCache::searchTextForID(const std::string& id) const { return mEntries.find(id); }
+Text* TextCache::createTextForID(const engine::String& id) { return mEntries.findOrCreate(id.str()); }
+Text* TextCache::createTextForID(const std::string& id) { return mEntries.findOrCreate(id); }
 
 void TextCache::resetForTesting() {
     mEntries.clear();

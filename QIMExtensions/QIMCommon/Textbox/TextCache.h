@@ -1,11 +1,10 @@
 // The string cache: every text id of "Localization/EN/string.xml" joined to its data and formatting, read once per process.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "QIMExtensions/QIMCommon/Textbox/Text.h"
+#include "QIMExtensions/QIMCommon/Textbox/TextEntryTable.h"
 #include "engine/base/ref.h"
 #include "engine/base/values.h"
 
@@ -35,7 +34,7 @@ public:
 
 private:
     TextCache() = default;
-    std::map<std::string, std::unique_ptr<Text>> mEntries;
+    TextEntryTable<Text> mEntries;
     bool mLoaded = false;
 };
 
