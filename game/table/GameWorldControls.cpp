@@ -239,15 +239,10 @@ void GameWorldScene::btn2Click(engine::Ref* sender, engine::ControlEvent event) 
 }
 
 void GameWorldScene::keyClicked(int key, bool released) {
-    if (!released) return;
-    switch (key) {
-        case kTypeLeftDpadClicked: HandSet::SetHighLightOn(mUIDictionary, kTabTypeLeft); break;
-        case kTypeRightDpadClicked: HandSet::SetHighLightOn(mUIDictionary, kTabTypeRight); break;
-        case kTypeUpDpadClicked: HandSet::SetHighLightOn(mUIDictionary, kTabTypeUp); break;
-        case kTypeDownDpadClicked: HandSet::SetHighLightOn(mUIDictionary, kTabTypeDown); break;
-        case kTypeYClicked:
-        case kTypeJoyYClicked: HandSet::SetClickOnHoveredButton(mUIDictionary); break;
-        case kTypeJoyStartClicked: keyBackClicked(); break;
-        default: break;
+    // The table adds one key to every screen's focus keys: the pad's start button pauses, as back does.
+    if (released && key == kTypeJoyStartClicked) {
+        keyBackClicked();
+        return;
     }
+    BaseScene::keyClicked(key, released);
 }
