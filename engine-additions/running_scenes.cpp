@@ -1,6 +1,8 @@
 // The scene-stack accessor and the drawer that draws every stacked scene, bottom to top.
 #include "engine-additions/running_scenes.h"
 
+#include <memory>
+
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 
@@ -13,10 +15,14 @@ std::vector<Scene*> GetRunningScenes() {
 }
 
 void installStackedSceneDrawing() {
-    Director::shared().setSceneDrawer([](Canvas& canvas, const std::vector<RefPtr<Scene>>& stack) {
-        // A copy of the pointers keeps every scene alive while it draws.
-        std::vector<RefPtr<Scene>> scenes(stack);
-        for (auto& scene : scenes) scene->visit(canvas, DrawState{});
+    // A copy of the pointers keeps every scene alive while it draws. Its storage is kept from
+    // frame to frame (emptied after each draw), so drawing allocates nothing.
+    auto scenes = std::make_shared<std::vector<RefPtr<Scene>>>();
+    Director::shared().setSceneDrawer([scenes](Canvas& canvas, const std::vector<RefPtr<Scene>>& stack) {
+        std::shared_ptr<std::vector<RefPtr<Scene>>> held = scenes;  // even if a draw replaces the drawer
+        held->assign(stack.begin(), stack.end());
+        for (auto& scene : *held) scene->visit(canvas, DrawState{});
+        held->clear();
     });
 }
 

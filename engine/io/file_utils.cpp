@@ -59,8 +59,11 @@ std::vector<std::string> FileUtils::candidatePaths(const std::string& name) cons
 }
 
 std::string FileUtils::resolve(const std::string& name, bool* fromCache) const {
+    return resolveFiltered(filterName(name), fromCache);
+}
+
+std::string FileUtils::resolveFiltered(const std::string& filtered, bool* fromCache) const {
     if (fromCache) *fromCache = false;
-    std::string filtered = filterName(name);
     if (isAbsolutePath(filtered)) return isRegularFile(filtered) ? filtered : std::string();
     if (auto it = found_.find(filtered); it != found_.end()) {
         if (fromCache) *fromCache = true;
@@ -73,15 +76,18 @@ std::string FileUtils::resolve(const std::string& name, bool* fromCache) const {
         if (!isRegularFile(path)) return std::string();
     }
     if (found_.size() >= kMaxCachedLookups) found_.clear();
-    found_.emplace(std::move(filtered), path);
+    found_.emplace(filtered, path);
     return path;
 }
 
 void FileUtils::forget(const std::string& name) const { found_.erase(filterName(name)); }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    std::string path = resolve(name);
-    return path.empty() ? candidatePaths(name).front() : path;
+    // An absolute name is the answer whether or not its file exists: no need to look.
+    std::string filtered = filterName(name);
+    if (isAbsolutePath(filtered)) return filtered;
+    std::string path = resolveFiltered(filtered);
+    return path.empty() ? assetsRoot_ + resourceDirectory_ + filtered : path;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !resolve(name).empty(); }

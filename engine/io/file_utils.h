@@ -27,7 +27,7 @@ inline constexpr size_t kDefaultMaxFileBytes = 64u * 1024 * 1024;
 // filter clears it, and so does clearLookupCache() (the language prefix calls it when it changes).
 // Only finds are kept: a name that is not there is looked for on disk every time, so a file that
 // appears later is found and a missing file is reported exactly as before. Names beginning with
-// "/" are never cached. The package's files are taken as fixed during a run; a read that finds a
+// "/" are never cached (fullPathForFilename returns them as they are without looking). The package's files are taken as fixed during a run; a read that finds a
 // remembered file gone forgets it and looks again.
 class FileUtils {
 public:
@@ -84,6 +84,7 @@ private:
     // The resolved path of a relative name, or "" when no candidate exists; from the cache when it
     // was found before.
     std::string resolve(const std::string& name, bool* fromCache = nullptr) const;
+    std::string resolveFiltered(const std::string& filtered, bool* fromCache = nullptr) const;
     void forget(const std::string& name) const;
 
     std::string assetsRoot_;

@@ -165,6 +165,7 @@ TEST_F(FileUtilsTest, MissesAndAbsoluteNamesAreLookedUpOnDiskEveryTime) {
     EXPECT_TRUE(files.isFileExist(outside));
     std::filesystem::remove(outside);
     EXPECT_FALSE(files.isFileExist(outside));
+    EXPECT_EQ(files.fullPathForFilename(outside), outside) << "an absolute name is its own path, there or not";
     EXPECT_FALSE(files.readFile(outside));
     EXPECT_EQ(files.lookupCacheSize(), 1u) << "only Layouts/later.xml";
 }
