@@ -159,8 +159,12 @@ void ActionManager::update(float dt) {
     }
     // Purge: drop removed actions, then targets without actions. Releasing a node may delete it,
     // and its destructor may call back into this manager, so collect first and release after.
+    // The two lists borrow storage kept from frame to frame (a nested purge finds it taken and
+    // grows its own).
     std::vector<RefPtr<Ref>> released;
     std::vector<RefPtr<Action>> droppedActions;
+    released.swap(releasedScratch_);
+    droppedActions.swap(droppedScratch_);
     for (auto& t : targets_) {
         auto& list = t->actions;
         for (auto& e : list)
@@ -177,6 +181,8 @@ void ActionManager::update(float dt) {
     }
     droppedActions.clear();
     released.clear();
+    if (droppedScratch_.capacity() < droppedActions.capacity()) droppedScratch_.swap(droppedActions);
+    if (releasedScratch_.capacity() < released.capacity()) releasedScratch_.swap(released);
 }
 
 }  // namespace engine

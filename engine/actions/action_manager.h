@@ -10,6 +10,7 @@
 namespace engine {
 
 class Action;
+class Ref;
 class Node;
 
 // Targets are stepped in the order they first got an action, and each target's actions in the
@@ -43,6 +44,9 @@ private:
     struct TargetEntry;
     TargetEntry* find(const Node* target) const;
     std::vector<std::unique_ptr<TargetEntry>> targets_;
+    // Storage for the purge after each frame, kept so that purging allocates nothing.
+    std::vector<RefPtr<Ref>> releasedScratch_;
+    std::vector<RefPtr<Action>> droppedScratch_;
     uint64_t frame_ = 0;
     bool updating_ = false;
 };

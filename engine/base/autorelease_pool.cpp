@@ -18,10 +18,14 @@ void AutoreleasePool::add(Ref* object) {
 
 void AutoreleasePool::drain() {
     // Destructors may autorelease more objects; keep going until nothing is left.
+    // The two vectors trade places each round, so their storage is kept from frame to frame.
     while (!objects_.empty()) {
         std::vector<Ref*> batch;
+        batch.swap(spare_);
         batch.swap(objects_);
         for (Ref* object : batch) object->release();
+        batch.clear();
+        if (spare_.capacity() < batch.capacity()) spare_.swap(batch);
     }
 }
 

@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> spare_;  // empty; storage for the next drain
 };
 
 }  // namespace engine
