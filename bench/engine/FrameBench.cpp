@@ -1,6 +1,7 @@
 // Benchmark: one tick(1/60) of a scene with 200 sprites, 50 of them running actions, drawn on the null canvas.
 #include <benchmark/benchmark.h>
 
+#include "bench/engine/AllocationCounter.h"
 #include "engine/actions/actions.h"
 #include "engine/cache/sprite_frame.h"
 #include "engine/cache/texture_cache.h"
@@ -40,9 +41,14 @@ void BM_TickOfABusyScene(benchmark::State& state) {
     headless.canvas().setRecording(false);  // the draw list is for tests; a host canvas keeps none
     headless.runScene(scene);
     Director& director = Director::shared();
+    director.tick(1.0f / 60);
+    int64_t frames = 0;
+    const int64_t before = bench::allocations();
     for (auto _ : state) {
         director.tick(1.0f / 60);
+        ++frames;
     }
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocations() - before) / static_cast<double>(frames ? frames : 1);
     state.counters["quads/frame"] = static_cast<double>(headless.canvas().quadCount());
     state.counters["actions"] = static_cast<double>(director.getActionManager().totalRunningActions());
 }
