@@ -1,13 +1,11 @@
 // Fuzz target: any bytes as a configuration file, through the engine's SAX parser into the configuration manager, as a numbered file and as the override file.
-#include <android/log.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "QIMExtensions/QIMCommon/ConfigurationManager.h"
-#include "engine/base/log.h"
+#include "fuzz/support/QuietLog.h"
 
 namespace {
 
@@ -26,12 +24,7 @@ constexpr char kBeforeOverride[] =
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Every rejected document logs a line; at fuzzing speed that is only noise.
-    engine::initLogging();
-    __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzzsupport::startQuietLog(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qim::ConfigurationManager* config = qim::ConfigurationManager::sharedConfigurationManager();

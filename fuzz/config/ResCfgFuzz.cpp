@@ -1,6 +1,4 @@
 // Fuzz target: any bytes as a folder's res.cfg, read into a candidate and fitted to a few screens.
-#include <android/log.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,13 +6,9 @@
 #include "QIMExtensions/QIMCommon/ResourceData.h"
 #include "QIMExtensions/QIMCommon/TargetResourceUtil.h"
 #include "engine/base/autorelease_pool.h"
-#include "engine/base/log.h"
+#include "fuzz/support/QuietLog.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::initLogging();
-    __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzzsupport::startQuietLog(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ResourceData* candidate =

@@ -1,21 +1,15 @@
 // Fuzz target: any bytes as a BMFont description, parsed and then asked for glyphs, kerning and pages as a label would.
-#include <android/log.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "engine/base/log.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/scene/bmfont_configuration.h"
+#include "fuzz/support/QuietLog.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::initLogging();
-    __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzzsupport::startQuietLog(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

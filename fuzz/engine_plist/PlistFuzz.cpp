@@ -1,6 +1,4 @@
 // Fuzz target: any bytes as a property list, read into values and walked the way the layout loader reads them.
-#include <android/log.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,10 +6,10 @@
 #include <cstring>
 
 #include "engine/base/autorelease_pool.h"
-#include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/base/values.h"
 #include "engine/io/plist_reader.h"
+#include "fuzz/support/QuietLog.h"
 
 namespace {
 
@@ -44,12 +42,7 @@ size_t walk(const engine::Ref* value, int depth) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Every rejected document logs a line; at fuzzing speed that is only noise.
-    engine::initLogging();
-    __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzzsupport::startQuietLog(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);

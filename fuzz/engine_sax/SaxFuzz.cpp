@@ -1,6 +1,4 @@
 // Fuzz target: any bytes through the SAX parser, checking that the delegate only ever sees well-formed calls.
-#include <android/log.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/io/sax_parser.h"
+#include "fuzz/support/QuietLog.h"
 
 namespace {
 
@@ -44,11 +42,7 @@ public:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::initLogging();
-    __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzzsupport::startQuietLog(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckingDelegate delegate;
