@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the game needs on a fresh Debian 12 machine, then configures and builds.
-# Idempotent: when every package is present it only checks and builds (a few seconds).
+# Installs what the game needs on a fresh Debian 12 machine (tools/test.sh then configures and builds).
+# Idempotent: when every package is present it only checks (a few seconds).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/install-missing-packages.sh"
 
 PACKAGES=(
   cmake g++ clang-14 libclang-rt-14-dev pkg-config
@@ -13,16 +14,4 @@ PACKAGES=(
   openjdk-17-jdk-headless
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing_packages "setup" "${PACKAGES[@]}"
