@@ -159,6 +159,11 @@ BMFontConfiguration* BMFontConfiguration::cachedFromFile(const std::string& fntN
     return config.get();
 }
 
+BMFontConfiguration* BMFontConfiguration::findCached(const std::string& fntName) {
+    auto it = cache().find(FileUtils::shared().fullPathForFilename(fntName));
+    return it == cache().end() ? nullptr : it->second.get();
+}
+
 void BMFontConfiguration::purgeCache() { cache().clear(); }
 
 const BMFontGlyph* BMFontConfiguration::glyph(uint32_t id) const {

@@ -28,6 +28,9 @@ public:
     // Reads and parses a .fnt file (resolved through FileUtils), cached by resolved path. Null,
     // with a log line naming the file, when it is missing or has no "common" line or no glyph.
     static BMFontConfiguration* cachedFromFile(const std::string& fntName);
+    // The cached configuration of that name as it resolves now, or null when it was not loaded;
+    // never reads a file or logs.
+    static BMFontConfiguration* findCached(const std::string& fntName);
     // Parses .fnt text; page file names are made relative to `fntPath`'s folder. Unknown tags and
     // keys are ignored; bad lines are logged and skipped. Not autoreleased (caller owns).
     static BMFontConfiguration* parse(const std::string& text, const std::string& fntPath);

@@ -51,7 +51,9 @@ CCText::CCText() = default;
 bool CCText::canReuseBMFontLabel(const std::string& font) const {
     if (!mBMFontLabel || mBMFontLabel->getParent() != this || !mBMFontLabel->getChildren().empty()) return false;
     // The same description file as the language and resource folder resolve it now.
-    return mBMFontLabel->getConfiguration() == engine::BMFontConfiguration::cachedFromFile(font);
+    // Looked up without loading: a font that is not loaded gets a new label, which reports it.
+    engine::BMFontConfiguration* config = mBMFontLabel->getConfiguration();
+    return config && config == engine::BMFontConfiguration::findCached(font);
 }
 
 // Everything a fresh label would have that an owner may have changed on the shown one (the result
@@ -104,10 +106,10 @@ void CCText::SetTextWithString(const engine::String& id) {
         entry->getFormatting()->getKind() == TextFormatting::kBMP && canReuseBMFontLabel(entry->getFormatting()->getFont()->str()))
         reused = mBMFontLabel;
     if (reused) {
-        std::vector<engine::Node*> others;
+        std::vector<engine::RefPtr<engine::Node>> others;
         for (engine::Node* child : getChildren())
-            if (child != reused.get()) others.push_back(child);
-        for (engine::Node* child : others) removeChild(child, true);
+            if (child != reused.get()) others.emplace_back(child);
+        for (const auto& child : others) removeChild(child.get(), true);
         resetReusedLabel(*reused);
     } else {
         removeAllChildrenWithCleanup(true);
