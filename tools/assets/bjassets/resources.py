@@ -88,31 +88,31 @@ class BMFont:
         self.page_path = os.path.join(os.path.dirname(path), page_file)
         self.page = Image.open(self.page_path).convert("RGBA")
 
-    def width(self, text):
-        pen, prev = 0, None
+    def layout(self, text):
+        """The glyphs of one line as (glyph, pen x) pairs, kerned, and the line's width.
+        Characters the font does not have take no room."""
+        placed, pen, prev = [], 0, None
         for ch in text:
             c = self.chars.get(ord(ch))
             if not c:
                 continue
             if prev is not None:
                 pen += self.kern.get((prev, ord(ch)), 0)
+            placed.append((c, pen))
             pen += c["xadvance"]
             prev = ord(ch)
-        return pen
+        return placed, pen
+
+    def width(self, text):
+        return self.layout(text)[1]
 
     def render(self, text):
-        w = max(1, self.width(text))
+        placed, width = self.layout(text)
+        w = max(1, width)
+        # A margin of 4 pixels on every side, for glyphs that reach out of their advance.
         img = Image.new("RGBA", (w + 8, self.line_height + 8), (0, 0, 0, 0))
-        pen, prev = 4, None
-        for ch in text:
-            c = self.chars.get(ord(ch))
-            if not c:
-                continue
-            if prev is not None:
-                pen += self.kern.get((prev, ord(ch)), 0)
+        for c, x in placed:
             if c["width"] and c["height"]:
                 g = self.page.crop((c["x"], c["y"], c["x"] + c["width"], c["y"] + c["height"]))
-                img.alpha_composite(g, (max(0, pen + c["xoffset"]), max(0, 4 + c["yoffset"])))
-            pen += c["xadvance"]
-            prev = ord(ch)
+                img.alpha_composite(g, (max(0, 4 + x + c["xoffset"]), max(0, 4 + c["yoffset"])))
         return img, w, self.line_height
