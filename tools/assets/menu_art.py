@@ -86,11 +86,7 @@ def logo(res):
 def word_button(size, s, word, state, face=("#2f8f55", "#14522d"), font_size=34):
     w, h = size
     c = Canvas(w, h)
-    top, bottom = face
-    if state == "h":
-        top, bottom = D.lighten(top, 0.18), D.lighten(bottom, 0.18)
-    if state == "d":
-        top, bottom = D.darken(bottom, 0.1), D.darken(top, 0.25)
+    top, bottom = D.button_face(face, state)
     r = h * 0.4
     inset = 5 * s
     rim = D.rounded_mask(c, inset, inset, w - inset, h - inset, r)

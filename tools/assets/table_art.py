@@ -139,11 +139,7 @@ def chip(res, value, state):
 def play_button(res, colours, state):
     w, h = res.btn_size
     c = Canvas(w, h)
-    top, bottom = colours
-    if state == "h":
-        top, bottom = D.lighten(top, 0.18), D.lighten(bottom, 0.18)
-    if state == "d":
-        top, bottom = D.darken(bottom, 0.1), D.darken(top, 0.25)
+    top, bottom = D.button_face(colours, state)
     r = h * 0.42
     inset = 4 * res.s
     D.soft_shadow(c, D.rounded_mask(c, inset, inset, w - inset, h - inset, r), 0, 2, 2, 160)

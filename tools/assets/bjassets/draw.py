@@ -38,6 +38,17 @@ def darken(c, t):
     return mix(c, "#000000", t)
 
 
+def button_face(face, state):
+    """The (top, bottom) gradient of a button's face in a state: "h" (focused) lifts both ends,
+    "d" (pressed) darkens them and turns the gradient over, so the face looks pushed in."""
+    top, bottom = face
+    if state == "h":
+        return lighten(top, 0.18), lighten(bottom, 0.18)
+    if state == "d":
+        return darken(bottom, 0.1), darken(top, 0.25)
+    return top, bottom
+
+
 class Canvas:
     """An RGBA picture drawn SS times larger; `image()` returns it at its real size."""
 
