@@ -12,6 +12,13 @@ def sprite(name, x, y):
     return {"name": name, "type": "CCSprite", "x": int(x), "y": int(y)}
 
 
+def panel(x, y, w, h):
+    """The popup's panel: one nine-slice sprite stretched to w x h, so its rounded corners keep their size."""
+    e = sprite("k2vpanel", x, y)
+    e.update({"CCScale9": 1, "width": w, "height": h})
+    return e
+
+
 def button(frame, selector, x, y, overlay=None):
     e = {"name": frame, "type": "CCControlButton", "selector": selector, "x": int(x), "y": int(y)}
     if overlay:
@@ -207,15 +214,11 @@ def mainmenu(res):
 
 def pausemenu(res):
     P = res.pause_menu
-    px, py = P["panel"]
-    pw, ph = P["panel_size"]
     tx, ty, tw, th = P["title"]
     ly = P["ys"]
     lx, rx = P["left_x"], P["right_x"]
-    panel = sprite("k2vpanel", px, py)
-    panel.update({"CCScale9": 1, "width": pw, "height": ph})
     nodes = [
-        panel,
+        panel(*P["panel"], *P["panel_size"]),
         text("pausetitle", tx, ty, tw, th),
         button("k2vbtncontinue_n", "btncontinue", lx, ly[0]),
         button("k2vbtnrestart_n", "btnrestart", lx, ly[1]),
@@ -239,12 +242,8 @@ def pausemenu(res):
 
 def helppopup(res):
     P = res.help
-    px, py = P["panel"]
-    pw, ph = P["panel_size"]
-    panel = sprite("k2vpanel", px, py)
-    panel.update({"CCScale9": 1, "width": pw, "height": ph})
     nodes = [
-        panel,
+        panel(*P["panel"], *P["panel_size"]),
         text("helptitle", *P["title"]),
         place("help_view_node", *P["view"]),
         place("version_node", *P["version"]),
