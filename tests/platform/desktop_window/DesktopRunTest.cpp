@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -73,6 +74,17 @@ protected:
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
     std::string file(const std::string& name) const { return (folder_ / name).string(); }
+    // Writes a script of timed window events, one line each, to `name` in the test's folder and
+    // runs the game on it.
+    desktop_host::RunResult runScript(const std::string& name, std::initializer_list<std::string> lines) {
+        const std::string script = file(name);
+        {
+            std::ofstream out(script);
+            for (const std::string& line : lines) out << line << "\n";
+        }
+        options_.scriptFile = script;
+        return desktop_host::runDesktopGame(options_);
+    }
 
     std::filesystem::path folder_;
     desktop_host::DesktopOptions options_;
@@ -119,18 +131,14 @@ TEST_F(DesktopRun, theFrameLimitEndsTheRun) {
 TEST_F(DesktopRun, enterOnTheFocusedChipAndAClickOnAnotherBothRaiseTheBet) {
     // The table opens with the focus on the first chip (10). Enter presses it; then a click on the
     // 20 chip. The bet amount in the info panel reads 0, then 10, then 30.
-    const std::string script = file("bet.txt");
-    {
-        std::ofstream out(script);
-        out << "at 0.5 screenshot " << file("bet0.png") << "\n"
-            << "at 0.6 key Return\n"
-            << "at 1.2 screenshot " << file("bet10.png") << "\n"
-            << "at 1.3 click 951 630\n"
-            << "at 2.0 screenshot " << file("bet30.png") << "\n"
-            << "at 2.1 quit\n";
-    }
-    options_.scriptFile = script;
-    const auto result = desktop_host::runDesktopGame(options_);
+    const auto result = runScript("bet.txt", {
+        "at 0.5 screenshot " + file("bet0.png"),
+        "at 0.6 key Return",
+        "at 1.2 screenshot " + file("bet10.png"),
+        "at 1.3 click 951 630",
+        "at 2.0 screenshot " + file("bet30.png"),
+        "at 2.1 quit",
+    });
     ASSERT_EQ(result.exitCode, 0) << result.error;
 
     Picture bet0(file("bet0.png")), bet10(file("bet10.png")), bet30(file("bet30.png"));
@@ -148,17 +156,13 @@ TEST_F(DesktopRun, enterOnTheFocusedChipAndAClickOnAnotherBothRaiseTheBet) {
 TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips) {
     // 800x720 on the 1280x720 table: scale 0.625, the table 450 pixels high between bars of 135. The
     // 20 chip (design 951, 90) is then at window (594, 529); the bet amount at about (99, 234).
-    const std::string script = file("resize.txt");
-    {
-        std::ofstream out(script);
-        out << "at 0.3 resize 800 720\n"
-            << "at 0.6 screenshot " << file("before.png") << "\n"
-            << "at 0.7 click 594 529\n"
-            << "at 1.2 screenshot " << file("after.png") << "\n"
-            << "at 1.3 quit\n";
-    }
-    options_.scriptFile = script;
-    const auto result = desktop_host::runDesktopGame(options_);
+    const auto result = runScript("resize.txt", {
+        "at 0.3 resize 800 720",
+        "at 0.6 screenshot " + file("before.png"),
+        "at 0.7 click 594 529",
+        "at 1.2 screenshot " + file("after.png"),
+        "at 1.3 quit",
+    });
     ASSERT_EQ(result.exitCode, 0) << result.error;
 
     Picture before(file("before.png")), after(file("after.png"));
@@ -175,18 +179,14 @@ TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips
 
 TEST_F(DesktopRun, aMinimisedWindowStandsStillAndTheTableTakesClicksWhenItComesBack) {
     // While minimised no frame is drawn and game time stands still; back again, the chips answer.
-    const std::string script = file("minimise.txt");
-    {
-        std::ofstream out(script);
-        out << "at 0.5 screenshot " << file("before.png") << "\n"
-            << "at 0.6 minimise\n"
-            << "at 1.6 restore\n"
-            << "at 1.8 click 951 630\n"
-            << "at 2.4 screenshot " << file("after.png") << "\n"
-            << "at 2.5 quit\n";
-    }
-    options_.scriptFile = script;
-    const auto result = desktop_host::runDesktopGame(options_);
+    const auto result = runScript("minimise.txt", {
+        "at 0.5 screenshot " + file("before.png"),
+        "at 0.6 minimise",
+        "at 1.6 restore",
+        "at 1.8 click 951 630",
+        "at 2.4 screenshot " + file("after.png"),
+        "at 2.5 quit",
+    });
     ASSERT_EQ(result.exitCode, 0) << result.error;
     Picture before(file("before.png")), after(file("after.png"));
     ASSERT_NE(before.surface, nullptr);
