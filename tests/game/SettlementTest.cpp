@@ -3,6 +3,20 @@
 
 using Settlement = TableTest;
 
+// The table rows: each plays its moves ("hit" or "stand") to whichever hand has the turn.
+class SettlementRowTest : public TableTest {
+protected:
+    void play(const std::vector<const char*>& moves) {
+        for (const char* move : moves) {
+            if (std::string(move) == "hit") {
+                hit();
+            } else {
+                stand();
+            }
+        }
+    }
+};
+
 TEST_F(Settlement, the_dealer_draws_to_17_and_stands_on_every_17_soft_17_included) {
     struct Case {
         const char* what;
@@ -73,18 +87,12 @@ const Row kRows[] = {
 };
 }  // namespace
 
-class SettlementRow : public TableTest, public ::testing::WithParamInterface<Row> {};
+class SettlementRow : public SettlementRowTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(SettlementRow, shows_its_results_and_pays_its_amount) {
     const Row& row = GetParam();
     dealAndSettleIn(100, row.cards, 900);
-    for (const char* move : row.moves) {
-        if (std::string(move) == "hit") {
-            hit();
-        } else {
-            stand();
-        }
-    }
+    play(row.moves);
     ASSERT_TRUE(rules().IsRoundSettled());
     EXPECT_EQ(shown(player()), row.playerShows);
     EXPECT_EQ(shown(dealer()), row.dealerShows);
@@ -221,7 +229,7 @@ const SplitRow kSplitRows[] = {
 };
 }  // namespace
 
-class SplitSettlementRow : public TableTest, public ::testing::WithParamInterface<SplitRow> {};
+class SplitSettlementRow : public SettlementRowTest, public ::testing::WithParamInterface<SplitRow> {};
 
 TEST_P(SplitSettlementRow, shows_its_results_and_pays_each_stake) {
     const SplitRow& row = GetParam();
@@ -229,13 +237,7 @@ TEST_P(SplitSettlementRow, shows_its_results_and_pays_each_stake) {
     ASSERT_TRUE(rules().mSplit);
     yes();
     table.runFor(kFaceUpReady);
-    for (const char* move : row.moves) {
-        if (std::string(move) == "hit") {
-            hit();
-        } else {
-            stand();
-        }
-    }
+    play(row.moves);
     ASSERT_TRUE(rules().IsRoundSettled());
     EXPECT_EQ(shown(player()), row.mainShows);
     EXPECT_EQ(shown(second()), row.secondShows);
