@@ -12,18 +12,11 @@
 #include "engine/director/keypad_delegate.h"
 #include "engine/testing/headless_engine.h"
 #include "platform/desktop/DesktopInputRouter.h"
+#include "tests/platform/desktop_window/RecordingLayer.h"
 
 namespace {
 
-class RecordingLayer : public engine::Ref, public engine::KeypadDelegate {
-public:
-    void keyBackClicked() override { events.push_back("back"); }
-    void keyClicked(int key, bool released) override {
-        events.push_back(std::to_string(key) + (released ? " up" : " down"));
-    }
-    engine::Ref* keypadDelegateOwner() override { return this; }
-    std::vector<std::string> events;
-};
+using desktop_test::RecordingLayer;
 
 class DesktopVirtualPad : public ::testing::Test {
 protected:

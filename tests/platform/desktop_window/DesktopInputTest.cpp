@@ -16,6 +16,7 @@
 #include "engine/testing/headless_engine.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopInputRouter.h"
+#include "tests/platform/desktop_window/RecordingLayer.h"
 
 namespace pk = desktop_host::platform_key;
 
@@ -99,17 +100,7 @@ TEST(DesktopGamePad, theStickPressesTheDpadWithAGapBetweenPressAndRelease) {
     EXPECT_EQ(stick.releaseAll().count, 0);
 }
 
-// A layer stand-in that records what the key path hands to layers.
-class RecordingLayer : public engine::Ref, public engine::KeypadDelegate {
-public:
-    void keyBackClicked() override { events.push_back("back"); }
-    void keyMenuClicked() override { events.push_back("menu"); }
-    void keyClicked(int key, bool released) override {
-        events.push_back(std::to_string(key) + (released ? " up" : " down"));
-    }
-    engine::Ref* keypadDelegateOwner() override { return this; }
-    std::vector<std::string> events;
-};
+using desktop_test::RecordingLayer;
 
 class DesktopKeyPath : public ::testing::Test {
 protected:
