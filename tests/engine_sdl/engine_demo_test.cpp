@@ -36,6 +36,32 @@ int run(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A PNG file read as RGBA32, freed with the holder (also when an assertion ends the test early).
+class PngPicture {
+public:
+    explicit PngPicture(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~PngPicture() { SDL_FreeSurface(surface_); }
+    PngPicture(const PngPicture&) = delete;
+    PngPicture& operator=(const PngPicture&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    // x, y from the top left, as the file stores its rows.
+    Color4B pixel(int x, int y) const {
+        const auto* p = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch) + size_t(x) * 4;
+        return Color4B{p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
 class EngineDemo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,22 +103,16 @@ TEST_F(EngineDemo, TheProgramWritesThePictureThisSceneDraws) {
     sdltest::TempFolder dir;
     const std::string png = dir.file("demo.png");
     ASSERT_EQ(run(std::string("'") + BJ_ENGINE_DEMO + "' --png '" + png + "' > /dev/null 2>&1"), 0);
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* file = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->w, 1280);
-    EXPECT_EQ(file->h, 720);
+    const PngPicture file(png);
+    ASSERT_TRUE(file.loaded()) << IMG_GetError();
+    EXPECT_EQ(file.width(), 1280);
+    EXPECT_EQ(file.height(), 720);
     size_t different = 0;
-    for (int y = 0; y < file->h && y < 720; ++y) {
-        const auto* row = static_cast<const uint8_t*>(file->pixels) + size_t(y) * size_t(file->pitch);
-        for (int x = 0; x < file->w && x < 1280; ++x) {
-            const Color4B there{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-            if (!sdltest::near(there, picture.pixel(x, y), 2)) ++different;
+    for (int y = 0; y < file.height() && y < 720; ++y) {
+        for (int x = 0; x < file.width() && x < 1280; ++x) {
+            if (!sdltest::near(file.pixel(x, y), picture.pixel(x, y), 2)) ++different;
         }
     }
-    SDL_FreeSurface(file);
     EXPECT_EQ(different, 0u);
     // A felt pixel where nothing is drawn, and the red card back where the first sprite stands.
     EXPECT_TRUE(isFelt(picture.pixelAtDesign(Point(650, 20))));
@@ -114,24 +134,19 @@ TEST_F(EngineDemo, TheWindowShowsTheSamePicture) {
                   "' --screenshot-after 3 '" + shot + "' > '" + dir.file("out.txt") + "' 2>&1"),
               0);
     EXPECT_EQ(run("grep -q 'engine-demo: renderer: ' '" + dir.file("out.txt") + "'"), 0);
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* window = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->w, 1280);
-    ASSERT_EQ(window->h, 720);
+    const PngPicture window(shot);
+    ASSERT_TRUE(window.loaded()) << IMG_GetError();
+    ASSERT_EQ(window.width(), 1280);
+    ASSERT_EQ(window.height(), 720);
     size_t close = 0;
     for (int y = 0; y < 720; ++y) {
-        const auto* row = static_cast<const uint8_t*>(window->pixels) + size_t(y) * size_t(window->pitch);
         for (int x = 0; x < 1280; ++x) {
-            const Color4B there{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255};
-            Color4B here = picture.pixel(x, y);
-            here.a = 255;
+            // The window has no transparency: only the colours are compared.
+            Color4B there = window.pixel(x, y), here = picture.pixel(x, y);
+            there.a = here.a = 255;
             if (sdltest::near(there, here, 40)) ++close;
         }
     }
-    SDL_FreeSurface(window);
     EXPECT_GT(double(close), 0.97 * 1280 * 720);
 }
 
@@ -221,15 +236,8 @@ TEST_F(EngineDemo, BitmapFontLabelsAreAlignedInTheirLineWidth) {
 
 TEST_F(EngineDemo, TheButtonShowsEachStateWithoutSeams) {
     // Each state shows its own atlas picture at its natural 170 × 62; compare with the atlas itself.
-    SDL_Surface* loaded = IMG_Load(BJ_SOURCE_DIR "/assets/Resource1280x720/Sprites/k2velements.png");
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* atlas = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(atlas, nullptr);
-    const auto atlasPixel = [&](int x, int y) {
-        const auto* p = static_cast<const uint8_t*>(atlas->pixels) + size_t(y) * size_t(atlas->pitch) + size_t(x) * 4;
-        return Color4B{p[0], p[1], p[2], p[3]};
-    };
+    const PngPicture atlas(BJ_SOURCE_DIR "/assets/Resource1280x720/Sprites/k2velements.png");
+    ASSERT_TRUE(atlas.loaded()) << IMG_GetError();
     // Where k2vbtndeal_n, k2vbtndeal_h, k2vbtnbet_n (the selected picture) and k2vbtndeal_d sit in the atlas.
     const int frameLeft[4] = {2, 346, 174, 690};
     const int frameTop = 576;
@@ -241,13 +249,12 @@ TEST_F(EngineDemo, TheButtonShowsEachStateWithoutSeams) {
             ASSERT_FALSE(isFelt(picture.pixelAtDesign(Point(x + 0.5f, y + 0.5f)))) << "a gap at x " << x;
         for (int dx : {-60, -30, 30, 60}) {
             const Color4B drawn = picture.pixelAtDesign(Point(L::kButtonX + float(dx) + 0.5f, y + 0.5f));
-            const Color4B expected = atlasPixel(frameLeft[i] + 85 + dx, frameTop + 31 + 18);
+            const Color4B expected = atlas.pixel(frameLeft[i] + 85 + dx, frameTop + 31 + 18);
             EXPECT_TRUE(sdltest::near(drawn, expected, 12))
                 << "dx " << dx << ": drawn " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b)
                 << " atlas " << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
         }
     }
-    SDL_FreeSurface(atlas);
 }
 
 TEST_F(EngineDemo, TheScrollViewShowsItsContentOnlyInsideItsWindow) {
