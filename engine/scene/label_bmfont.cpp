@@ -234,6 +234,7 @@ void LabelBMFont::layout() {
             right = std::max(right, pen + g->xOffset + g->rect.size.width);
             pen += g->xAdvance;
         }
+        // A last glyph whose ink passes its advance widens the line, so aligning by width aligns the ink.
         widths.push_back(std::max(pen, right));
     }
     if (missing) logDebug(kLogTag, "the font %s lacks characters of \"%s\"; they are skipped", font.path().c_str(), text_.c_str());

@@ -12,7 +12,10 @@
 
 namespace engine {
 
-// Each line is as wide as its pen advance (plus kerning), and the content size is the widest
+// Each line is as wide as its pen advance (plus kerning) or, where a glyph's ink reaches past
+// that (the game font's digits overhang their advance by 2 px), as wide as its ink: a right-
+// aligned amount then ends its ink on the box's edge instead of 2 px past it, and a node placing
+// the label by its content size places all of what is drawn. The content size is the widest
 // line by lineHeight × lines. With a line width, words that would pass it start a new line and the
 // content width is the line width; lines are aligned inside it. Characters the font lacks are
 // skipped (logged once per label text). Anchor point (0.5, 0.5).

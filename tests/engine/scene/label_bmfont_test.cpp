@@ -17,9 +17,10 @@ constexpr const char* kFnt =
     "info face=\"Test\" size=32 bold=0\n"
     "common lineHeight=36 base=29 scaleW=64 scaleH=64 pages=1\n"
     "page id=0 file=\"k2vfnt1.png\"\n"
-    "chars count=2\n"
+    "chars count=3\n"
     "char id=72 x=0 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=22 page=0\n"
-    "char id=105 x=20 y=0 width=8 height=30 xoffset=1 yoffset=2 xadvance=10 page=0\n";
+    "char id=105 x=20 y=0 width=8 height=30 xoffset=1 yoffset=2 xadvance=10 page=0\n"
+    "char id=49 x=28 y=0 width=12 height=30 xoffset=0 yoffset=2 xadvance=10 page=0\n";  // '1' overhangs by 2
 
 class LabelBMFontTest : public ::testing::Test {
 protected:
@@ -78,6 +79,31 @@ TEST_F(LabelBMFontTest, AFontThatCannotBeReadLeavesAnEmptyLabelAndSaysWhich) {
             EXPECT_EQ(engine.canvas().quadCount(), 0u) << font;
         }
         EXPECT_TRUE(log.contains(font)) << font << "\n" << log.dump();
+    }
+}
+
+TEST_F(LabelBMFontTest, AGlyphWhoseInkPassesItsAdvanceWidensTheLineSoAlignedInkStaysInTheBox) {
+    engine.setAssetsRoot(assets.root());
+    struct Case {
+        const char* what;
+        const char* text;
+        float lineWidth;
+        TextHAlignment alignment;
+        float width;    // the content width
+        float inkRight;  // the right edge of the last glyph's ink
+    } cases[] = {
+        {"ink inside the advance", "Hi", 0, TextHAlignment::Left, 32, 31},    // 22 + 10; i's ink ends at 31
+        {"ink past the advance", "H1", 0, TextHAlignment::Left, 34, 34},      // pen 32, ink 22 + 12
+        {"right aligned, ink past the advance", "H1", 100, TextHAlignment::Right, 100, 100},
+        {"centred, ink past the advance", "H1", 100, TextHAlignment::Center, 100, 67},  // (100 − 34) / 2 + 34
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LabelBMFont* label = LabelBMFont::create(c.text, "Localization/EN/k2vfnt1.fnt", c.lineWidth, c.alignment);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getContentSize().width, c.width);
+        ASSERT_EQ(label->getPlacedGlyphs().size(), 2u);
+        EXPECT_FLOAT_EQ(label->getPlacedGlyphs().back().localRect.getMaxX(), c.inkRight);
     }
 }
 
