@@ -25,34 +25,21 @@ TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
-    if (!delegate) return;
-    auto handler = std::make_unique<Handler>();
-    handler->delegate = delegate;
-    handler->owner = delegate->touchDelegateOwner();
-    handler->priority = priority;
-    handler->swallows = swallowsTouches;
-    handler->targeted = true;
-    handler->order = nextOrder_++;
-    if (dispatching_) {
-        toRemove_.erase(std::remove(toRemove_.begin(), toRemove_.end(), delegate), toRemove_.end());
-        toAdd_.push_back(std::move(handler));
-        return;
-    }
-    if (isRegistered(delegate)) return;
-    handlers_.push_back(std::move(handler));
-    std::stable_sort(handlers_.begin(), handlers_.end(), [](const auto& a, const auto& b) {
-        return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
-    });
+    addHandler(delegate, priority, swallowsTouches, true);
 }
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
+    addHandler(delegate, priority, false, false);
+}
+
+void TouchDispatcher::addHandler(TouchDelegate* delegate, int priority, bool swallows, bool targeted) {
     if (!delegate) return;
     auto handler = std::make_unique<Handler>();
     handler->delegate = delegate;
     handler->owner = delegate->touchDelegateOwner();
     handler->priority = priority;
-    handler->swallows = false;
-    handler->targeted = false;
+    handler->swallows = swallows;
+    handler->targeted = targeted;
     handler->order = nextOrder_++;
     if (dispatching_) {
         toRemove_.erase(std::remove(toRemove_.begin(), toRemove_.end(), delegate), toRemove_.end());
@@ -61,7 +48,12 @@ void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority)
     }
     if (isRegistered(delegate)) return;
     handlers_.push_back(std::move(handler));
-    std::stable_sort(handlers_.begin(), handlers_.end(), [](const auto& a, const auto& b) {
+    sortHandlers();
+}
+
+// By ascending priority; equal priorities keep the order they were added in.
+void TouchDispatcher::sortHandlers() {
+    std::sort(handlers_.begin(), handlers_.end(), [](const auto& a, const auto& b) {
         return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
     });
 }
@@ -206,9 +198,7 @@ void TouchDispatcher::applyPending() {
         if (isRegistered(h->delegate)) continue;
         handlers_.push_back(std::move(h));
     }
-    std::stable_sort(handlers_.begin(), handlers_.end(), [](const auto& a, const auto& b) {
-        return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
-    });
+    sortHandlers();
     gone.clear();
 }
 

@@ -46,6 +46,8 @@ private:
     struct Handler;
     void dispatch(const std::vector<Touch*>& touches, Phase phase);
     void applyPending();
+    void addHandler(TouchDelegate* delegate, int priority, bool swallows, bool targeted);
+    void sortHandlers();
     std::vector<std::unique_ptr<Handler>> handlers_;
     std::vector<std::unique_ptr<Handler>> toAdd_;
     std::vector<TouchDelegate*> toRemove_;
