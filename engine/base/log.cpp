@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/base/string_format.h"
+
 namespace engine {
 namespace {
 
@@ -40,15 +42,7 @@ void logLine(const char* tag, std::string_view message) {
 void logDebug(const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (needed > 0) {
-        text.resize(static_cast<size_t>(needed));
-        std::vsnprintf(text.data(), text.size() + 1, format, args);
-    }
+    std::string text = formatString(format, args);
     va_end(args);
     logLine(tag, text);
 }

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "engine/base/string_format.h"
+
 namespace engine {
 
 String* String::create(std::string text) {
@@ -20,15 +22,7 @@ String* String::create(std::string text) {
 String* String::createWithFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (needed > 0) {
-        text.resize(static_cast<size_t>(needed));
-        std::vsnprintf(text.data(), text.size() + 1, format, args);
-    }
+    std::string text = formatString(format, args);
     va_end(args);
     return create(std::move(text));
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <string>
 
 #include "engine/base/autorelease_pool.h"
+#include "engine/base/log.h"
 #include "engine/base/values.h"
 #include "engine/testing/headless_engine.h"
 
@@ -146,6 +148,32 @@ TEST_F(ValuesTest, AnObjectAutoreleasedTwiceIsReleasedTwice) {
     EXPECT_EQ(AutoreleasePool::current().pendingCount(), 2u);
     AutoreleasePool::current().drain();
     EXPECT_EQ(Ref::liveObjects(), before);
+}
+
+// The log and String::createWithFormat format through one helper: a long text comes out whole and
+// an empty one empty, in both.
+TEST_F(ValuesTest, FormattedTextComesOutWholeWhateverItsLength) {
+    const std::string longWord(5000, 'x');
+    struct Case {
+        const char* what;
+        std::string argument;
+        std::string expected;
+    } cases[] = {
+        {"short", "seven", "<seven>"},
+        {"empty", "", "<>"},
+        {"longer than any fixed buffer", longWord, "<" + longWord + ">"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        String* text = String::createWithFormat("<%s>", c.argument.c_str());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->str(), c.expected);
+        LogCapture log;
+        logDebug("engine.test", "<%s>", c.argument.c_str());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text, c.expected);
+    }
+    EXPECT_EQ(String::createWithFormat("%s", "")->str(), "");  // nothing to write at all
 }
 
 TEST_F(ValuesTest, AnArrayKeepsOrderAndIgnoresNull) {
