@@ -59,12 +59,16 @@ Point AffineTransform::apply(const Point& p) const {
 Rect AffineTransform::apply(const Rect& r) const {
     Point corners[4] = {apply(Point(r.getMinX(), r.getMinY())), apply(Point(r.getMaxX(), r.getMinY())),
                         apply(Point(r.getMaxX(), r.getMaxY())), apply(Point(r.getMinX(), r.getMaxY()))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Point& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+    return boundsOfPoints(corners, 4);
+}
+
+Rect boundsOfPoints(const Point* points, size_t count) {
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x);
+        maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y);
+        maxY = std::max(maxY, points[i].y);
     }
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }

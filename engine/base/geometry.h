@@ -1,6 +1,7 @@
 // Points, sizes, rectangles and 2D affine transforms in the engine's coordinates (origin bottom left, y up).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -71,6 +72,9 @@ struct AffineTransform {
     bool isIdentity() const;
     bool operator==(const AffineTransform& o) const;
 };
+
+// The smallest rectangle holding the `count` points (count ≥ 1): a drawn quad's bounds.
+Rect boundsOfPoints(const Point* points, size_t count);
 
 // Texture-packer style texts: "{x,y}", "{w,h}", "{{x,y},{w,h}}". Malformed text gives zeros.
 Point pointFromString(const std::string& text);

@@ -1,23 +1,9 @@
 // The null canvas: counts what would be drawn and keeps the draw list of the frame.
 #include "engine/render/null_canvas.h"
 
-#include <algorithm>
-
 #include "engine/cache/texture.h"
 
 namespace engine {
-namespace {
-Rect boundsOf(const Point (&corners)[4]) {
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Point& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-}  // namespace
 
 void NullCanvas::beginFrame(const FrameInfo&) {
     quads_ = texts_ = switches_ = 0;
@@ -51,7 +37,7 @@ void NullCanvas::drawQuad(const Quad& quad) {
             r.texturePath.clear();
         }
         r.text.clear();
-        r.bounds = boundsOf(quad.corners);
+        r.bounds = boundsOfPoints(quad.corners, 4);
     }
 }
 
@@ -68,7 +54,7 @@ void NullCanvas::drawText(const TextRun& text) {
             if (i) r.text += "\n";
             r.text += text.lines[i];
         }
-        r.bounds = boundsOf(text.corners);
+        r.bounds = boundsOfPoints(text.corners, 4);
     }
 }
 
