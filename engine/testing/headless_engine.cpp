@@ -94,31 +94,22 @@ void toWindow(float x, float y, float* wx, float* wy) {
     *wx = x * view.getScaleX() + port.origin.x;
     *wy = view.getFrameSize().height - (y * view.getScaleY() + port.origin.y);
 }
+
+// One touch, given in design points, sent through the view as the host would send it.
+void sendTouch(void (ViewMetrics::*phase)(int, const int[], const float[], const float[]), float x, float y, int id) {
+    float wx, wy;
+    toWindow(x, y, &wx, &wy);
+    (ViewMetrics::shared().*phase)(1, &id, &wx, &wy);
+}
 }  // namespace
 
-void HeadlessEngine::touchDown(float x, float y, int id) {
-    float wx, wy;
-    toWindow(x, y, &wx, &wy);
-    ViewMetrics::shared().handleTouchesBegin(1, &id, &wx, &wy);
-}
+void HeadlessEngine::touchDown(float x, float y, int id) { sendTouch(&ViewMetrics::handleTouchesBegin, x, y, id); }
 
-void HeadlessEngine::touchMove(float x, float y, int id) {
-    float wx, wy;
-    toWindow(x, y, &wx, &wy);
-    ViewMetrics::shared().handleTouchesMove(1, &id, &wx, &wy);
-}
+void HeadlessEngine::touchMove(float x, float y, int id) { sendTouch(&ViewMetrics::handleTouchesMove, x, y, id); }
 
-void HeadlessEngine::touchUp(float x, float y, int id) {
-    float wx, wy;
-    toWindow(x, y, &wx, &wy);
-    ViewMetrics::shared().handleTouchesEnd(1, &id, &wx, &wy);
-}
+void HeadlessEngine::touchUp(float x, float y, int id) { sendTouch(&ViewMetrics::handleTouchesEnd, x, y, id); }
 
-void HeadlessEngine::touchCancel(float x, float y, int id) {
-    float wx, wy;
-    toWindow(x, y, &wx, &wy);
-    ViewMetrics::shared().handleTouchesCancel(1, &id, &wx, &wy);
-}
+void HeadlessEngine::touchCancel(float x, float y, int id) { sendTouch(&ViewMetrics::handleTouchesCancel, x, y, id); }
 
 void HeadlessEngine::keyDown(int platformCode) { KeyDispatcher::shared().keyDown(platformCode); }
 
