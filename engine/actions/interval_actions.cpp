@@ -42,13 +42,8 @@ MoveBy* MoveBy::create(float duration, const Point& delta) {
 }
 
 void MoveBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
-}
-
-void MoveBy::update(float t) {
-    if (!target_) return;
-    target_->setPosition(Point(lerp(start_.x, start_.x + delta_.x, t), lerp(start_.y, start_.y + delta_.y, t)));
+    MoveTo::startWithTarget(target);
+    end_ = Point(start_.x + delta_.x, start_.y + delta_.y);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
@@ -84,15 +79,9 @@ ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-}
-
-void ScaleBy::update(float t) {
-    if (!target_) return;
-    target_->setScaleX(lerp(startX_, startX_ * factorX_, t));
-    target_->setScaleY(lerp(startY_, startY_ * factorY_, t));
+    ScaleTo::startWithTarget(target);
+    endX_ = startX_ * factorX_;
+    endY_ = startY_ * factorY_;
 }
 
 RotateTo* RotateTo::create(float duration, float degrees) {

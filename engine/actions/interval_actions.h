@@ -16,14 +16,14 @@ protected:
     Point start_, end_;
 };
 
-class MoveBy : public ActionInterval {
+// A move to wherever the node stands when it starts, plus the delta.
+class MoveBy : public MoveTo {
 public:
     static MoveBy* create(float duration, const Point& delta);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    Point start_, delta_;
+    Point delta_;
 };
 
 class ScaleTo : public ActionInterval {
@@ -37,16 +37,16 @@ protected:
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
 
-// Multiplies the node's scale by the factors over the duration.
-class ScaleBy : public ActionInterval {
+// Multiplies the node's scale by the factors over the duration: a scale to the starting scale
+// times the factors.
+class ScaleBy : public ScaleTo {
 public:
     static ScaleBy* create(float duration, float factor);
     static ScaleBy* create(float duration, float factorX, float factorY);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    float startX_ = 1, startY_ = 1, factorX_ = 1, factorY_ = 1;
+    float factorX_ = 1, factorY_ = 1;
 };
 
 // Turns to an angle in degrees (clockwise positive) the short way round.

@@ -172,5 +172,22 @@ TEST_F(ActionTimingTest, RotateToTakesTheShortWayAndScaleByMultiplies) {
     EXPECT_FLOAT_EQ(node->getScaleY(), 1);
 }
 
+// A "by" action takes its end from where the node stands each time it starts, so a repeated one
+// adds up and one started after the node was moved or scaled by hand goes on from there.
+TEST_F(ActionTimingTest, ARepeatedByActionGoesOnFromWhereEachRoundStarts) {
+    node->setPosition(Point(10, 20));
+    node->setScale(2);
+    node->runAction(Repeat::create(Spawn::create({MoveBy::create(0.1f, Point(5, -3)), ScaleBy::create(0.1f, 1.5f)}), 3));
+    engine.runFor(0.35);
+    EXPECT_EQ(node->getPosition(), Point(25, 11));
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2 * 1.5f * 1.5f * 1.5f);
+    node->setPosition(Point(-100, 0));
+    node->setScale(1);
+    node->runAction(Spawn::create({MoveBy::create(0.1f, Point(5, -3)), ScaleBy::create(0.1f, 0.5f)}));
+    engine.runFor(0.15);
+    EXPECT_EQ(node->getPosition(), Point(-95, -3));
+    EXPECT_FLOAT_EQ(node->getScaleY(), 0.5f);
+}
+
 }  // namespace
 }  // namespace engine
