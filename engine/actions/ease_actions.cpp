@@ -43,33 +43,15 @@ void EaseAction::stop() {
 
 void EaseAction::update(float t) { inner_->update(ease(t)); }
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-    if (!action) return nullptr;
-    auto* e = new EaseBackIn;
-    e->initWithAction(action);
-    e->autorelease();
-    return e;
-}
+EaseBackIn* EaseBackIn::create(ActionInterval* action) { return createAround<EaseBackIn>(action); }
 
 float EaseBackIn::ease(float t) const { return easeBackIn(t); }
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) {
-    if (!action) return nullptr;
-    auto* e = new EaseBackOut;
-    e->initWithAction(action);
-    e->autorelease();
-    return e;
-}
+EaseBackOut* EaseBackOut::create(ActionInterval* action) { return createAround<EaseBackOut>(action); }
 
 float EaseBackOut::ease(float t) const { return easeBackOut(t); }
 
-EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
-    if (!action) return nullptr;
-    auto* e = new EaseBackInOut;
-    e->initWithAction(action);
-    e->autorelease();
-    return e;
-}
+EaseBackInOut* EaseBackInOut::create(ActionInterval* action) { return createAround<EaseBackInOut>(action); }
 
 float EaseBackInOut::ease(float t) const { return easeBackInOut(t); }
 

@@ -19,6 +19,15 @@ public:
 
 protected:
     bool initWithAction(ActionInterval* action);
+    // What each easing's create does: null for a null action, else a new autoreleased E around it.
+    template <class E>
+    static E* createAround(ActionInterval* action) {
+        if (!action) return nullptr;
+        auto* e = new E;
+        e->initWithAction(action);
+        e->autorelease();
+        return e;
+    }
     virtual float ease(float t) const = 0;
     RefPtr<ActionInterval> inner_;
 };
