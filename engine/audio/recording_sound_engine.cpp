@@ -39,7 +39,7 @@ void RecordingSoundEngine::resumeBackgroundMusic() {
 
 void RecordingSoundEngine::setBackgroundMusicVolume(float volume) {
     record("setBackgroundMusicVolume");
-    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    keepVolume(volume, musicVolume_, "setBackgroundMusicVolume");
 }
 
 void RecordingSoundEngine::preloadEffect(const std::string& name) { record("preloadEffect", name); }
@@ -60,7 +60,7 @@ void RecordingSoundEngine::stopAllEffects() { record("stopAllEffects"); }
 
 void RecordingSoundEngine::setEffectsVolume(float volume) {
     record("setEffectsVolume");
-    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    keepVolume(volume, effectsVolume_, "setEffectsVolume");
 }
 
 namespace {

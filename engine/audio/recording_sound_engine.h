@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_engine.h"
+#include "engine/audio/sound_engine_volumes.h"
 
 namespace engine {
 
-class RecordingSoundEngine : public SoundEngine {
+class RecordingSoundEngine : public SoundEngineVolumes {
 public:
     struct Event {
         std::string call;          // "playEffect", "playBackgroundMusic", "pauseAllEffects", ...
@@ -23,7 +23,6 @@ public:
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
     bool isBackgroundMusicPlaying() const override { return musicPlaying_; }
-    float getBackgroundMusicVolume() const override { return musicVolume_; }
     void setBackgroundMusicVolume(float volume) override;
 
     void preloadEffect(const std::string& name) override;
@@ -35,7 +34,6 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    float getEffectsVolume() const override { return effectsVolume_; }
     void setEffectsVolume(float volume) override;
 
     const std::vector<Event>& events() const { return events_; }
@@ -56,8 +54,6 @@ private:
     bool musicPlaying_ = false;
     bool musicPaused_ = false;
     bool musicLoop_ = false;
-    float musicVolume_ = 1;
-    float effectsVolume_ = 1;
     unsigned nextEffectId_ = 1;
 };
 

@@ -60,12 +60,6 @@ SdlSoundEngine::~SdlSoundEngine() {
     if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSoundEngine::usableVolume(float volume, const char* call) const {
-    if (std::isfinite(volume)) return true;
-    logDebug(kLogTag, "%s(%f): not a volume, ignored", call, double(volume));
-    return false;
-}
-
 // --- effects ---
 
 Mix_Chunk* SdlSoundEngine::effectFor(const std::string& name) {
@@ -148,8 +142,7 @@ void SdlSoundEngine::stopAllEffects() {
 }
 
 void SdlSoundEngine::setEffectsVolume(float volume) {
-    if (!usableVolume(volume, "setEffectsVolume")) return;
-    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!keepVolume(volume, effectsVolume_, "setEffectsVolume")) return;
     if (audible_) Mix_Volume(-1, mixerVolume(effectsVolume_));
 }
 
@@ -236,8 +229,7 @@ bool SdlSoundEngine::isBackgroundMusicPaused() const {
 }
 
 void SdlSoundEngine::setBackgroundMusicVolume(float volume) {
-    if (!usableVolume(volume, "setBackgroundMusicVolume")) return;
-    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!keepVolume(volume, musicVolume_, "setBackgroundMusicVolume")) return;
     if (audible_) Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
 

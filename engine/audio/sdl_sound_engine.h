@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/audio/sound_engine.h"
+#include "engine/audio/sound_engine_volumes.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -20,7 +20,7 @@ namespace engine {
 // Opening the audio device may fail (no sound card, SDL_AUDIODRIVER naming a driver that does not
 // exist): the engine then logs one line and stays silent. Every call is still safe, volumes still
 // read back what was set, and nothing reports playing.
-class SdlSoundEngine : public SoundEngine {
+class SdlSoundEngine : public SoundEngineVolumes {
 public:
     SdlSoundEngine();
     ~SdlSoundEngine() override;
@@ -37,7 +37,6 @@ public:
     void resumeBackgroundMusic() override;
     // Playing and not paused.
     bool isBackgroundMusicPlaying() const override;
-    float getBackgroundMusicVolume() const override { return musicVolume_; }
     void setBackgroundMusicVolume(float volume) override;
 
     void preloadEffect(const std::string& name) override;
@@ -49,7 +48,6 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    float getEffectsVolume() const override { return effectsVolume_; }
     void setEffectsVolume(float volume) override;
 
     // Read-backs for hosts and tests.
@@ -67,12 +65,9 @@ private:
     Mix_Music* musicFor(const std::string& name);
     int channelOf(unsigned id) const;  // −1 when that playing is over
     void releaseCurrentMusic();
-    bool usableVolume(float volume, const char* call) const;
 
     bool audible_ = false;
     bool startedAudio_ = false;
-    float musicVolume_ = 1;
-    float effectsVolume_ = 1;
     std::map<std::string, Mix_Chunk*> effects_;  // by resolved path
     std::map<std::string, Mix_Music*> musics_;   // by resolved path: the current one and preloads
     std::set<std::string> failed_;               // paths that would not load, logged once each

@@ -1,7 +1,10 @@
 // Tests of the recording sound engine that stands in for the mixer: names resolved like every file, music state and clamped volumes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/recording_sound_engine.h"
+#include "engine/base/log.h"
 #include "engine/io/file_utils.h"
 #include "engine/testing/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
@@ -51,6 +54,17 @@ TEST_F(RecordingSoundEngineTest, MusicPausesResumesAndStopsAndVolumesStayBetween
         sound.setBackgroundMusicVolume(c.asked);
         EXPECT_FLOAT_EQ(sound.getEffectsVolume(), c.kept) << c.asked;
         EXPECT_FLOAT_EQ(sound.getBackgroundMusicVolume(), c.kept) << c.asked;
+    }
+    // A value that is not a number is refused and said so; the volume stays as it was.
+    sound.setEffectsVolume(0.25f);
+    sound.setBackgroundMusicVolume(0.25f);
+    for (float notAVolume : {std::nanf(""), INFINITY, -INFINITY}) {
+        LogCapture log;
+        sound.setEffectsVolume(notAVolume);
+        sound.setBackgroundMusicVolume(notAVolume);
+        EXPECT_FLOAT_EQ(sound.getEffectsVolume(), 0.25f) << notAVolume;
+        EXPECT_FLOAT_EQ(sound.getBackgroundMusicVolume(), 0.25f) << notAVolume;
+        EXPECT_EQ(log.count("not a volume"), 2u) << log.dump();
     }
 }
 
