@@ -21,6 +21,25 @@ bool isReadableFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
+
+// An effect or a music by resolved path: loaded on first use and kept; a path that would not load
+// is logged once and not tried again.
+template <class T, class Load>
+T* loadOnce(std::map<std::string, T*>& loaded, std::set<std::string>& failed, const std::string& name,
+            const char* kind, Load load) {
+    const std::string path = FileUtils::shared().fullPathForFilename(name);
+    if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+    if (failed.count(path)) return nullptr;
+    const bool readable = isReadableFile(path);
+    T* item = readable ? load(path.c_str()) : nullptr;
+    if (!item) {
+        logDebug(kLogTag, "%s %s (%s) cannot be loaded: %s", kind, name.c_str(), path.c_str(), readable ? Mix_GetError() : "no such file");
+        failed.insert(path);
+        return nullptr;
+    }
+    loaded[path] = item;
+    return item;
+}
 }  // namespace
 
 SdlSoundEngine::SdlSoundEngine() {
@@ -63,17 +82,7 @@ SdlSoundEngine::~SdlSoundEngine() {
 // --- effects ---
 
 Mix_Chunk* SdlSoundEngine::effectFor(const std::string& name) {
-    const std::string path = FileUtils::shared().fullPathForFilename(name);
-    if (auto it = effects_.find(path); it != effects_.end()) return it->second;
-    if (failed_.count(path)) return nullptr;
-    Mix_Chunk* chunk = isReadableFile(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
-    if (!chunk) {
-        logDebug(kLogTag, "effect %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), isReadableFile(path) ? Mix_GetError() : "no such file");
-        failed_.insert(path);
-        return nullptr;
-    }
-    effects_[path] = chunk;
-    return chunk;
+    return loadOnce(effects_, failed_, name, "effect", [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 void SdlSoundEngine::preloadEffect(const std::string& name) {
@@ -156,17 +165,7 @@ bool SdlSoundEngine::isEffectPaused(unsigned id) const {
 // --- music ---
 
 Mix_Music* SdlSoundEngine::musicFor(const std::string& name) {
-    const std::string path = FileUtils::shared().fullPathForFilename(name);
-    if (auto it = musics_.find(path); it != musics_.end()) return it->second;
-    if (failed_.count(path)) return nullptr;
-    Mix_Music* music = isReadableFile(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
-    if (!music) {
-        logDebug(kLogTag, "music %s (%s) cannot be loaded: %s", name.c_str(), path.c_str(), isReadableFile(path) ? Mix_GetError() : "no such file");
-        failed_.insert(path);
-        return nullptr;
-    }
-    musics_[path] = music;
-    return music;
+    return loadOnce(musics_, failed_, name, "music", [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 void SdlSoundEngine::preloadBackgroundMusic(const std::string& name) {
