@@ -94,19 +94,22 @@ bool KeyDispatcher::dispatchKeypadMessage(int code, int flag) {
     return true;
 }
 
+namespace {
+// The host's back and menu keys become their key messages; every other code passes as it is.
+int messageCodeFor(int platformCode) {
+    return platformCode == kPlatformKeyBack ? kKeyMessageBack
+           : platformCode == kPlatformKeyMenu ? kKeyMessageMenu
+                                              : platformCode;
+}
+}  // namespace
+
 bool KeyDispatcher::keyDown(int platformCode) {
-    int code = platformCode == kPlatformKeyBack ? kKeyMessageBack
-               : platformCode == kPlatformKeyMenu ? kKeyMessageMenu
-                                                  : platformCode;
-    dispatchKeypadMessage(code, kKeyFlagDown);
+    dispatchKeypadMessage(messageCodeFor(platformCode), kKeyFlagDown);
     return true;
 }
 
 bool KeyDispatcher::keyUp(int platformCode) {
-    int code = platformCode == kPlatformKeyBack ? kKeyMessageBack
-               : platformCode == kPlatformKeyMenu ? kKeyMessageMenu
-                                                  : platformCode;
-    dispatchKeypadMessage(code, kKeyFlagUp);
+    dispatchKeypadMessage(messageCodeFor(platformCode), kKeyFlagUp);
     return true;
 }
 
