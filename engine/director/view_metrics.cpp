@@ -103,47 +103,33 @@ void ViewMetrics::handleTouchesBegin(int count, const int ids[], const float xs[
 }
 
 void ViewMetrics::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
-    if (!validTouchArrays("handleTouchesMove", count, ids, xs, ys)) return;
-    std::vector<Touch*> moved;
-    std::vector<RefPtr<Touch>> keep;
-    for (int i = 0; i < count; ++i) {
-        auto it = touches_.find(ids[i]);
-        if (it == touches_.end()) continue;
-        it->second->moveTo(windowToDesign(Point(xs[i], ys[i])));
-        moved.push_back(it->second.get());
-        keep.push_back(it->second);
-    }
-    if (!moved.empty()) Director::shared().getTouchDispatcher().touchesMoved(moved);
+    moveKnownTouches("handleTouchesMove", count, ids, xs, ys, false, &TouchDispatcher::touchesMoved);
 }
 
 void ViewMetrics::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
-    if (!validTouchArrays("handleTouchesEnd", count, ids, xs, ys)) return;
-    std::vector<Touch*> ended;
-    std::vector<RefPtr<Touch>> keep;
-    for (int i = 0; i < count; ++i) {
-        auto it = touches_.find(ids[i]);
-        if (it == touches_.end()) continue;
-        it->second->moveTo(windowToDesign(Point(xs[i], ys[i])));
-        ended.push_back(it->second.get());
-        keep.push_back(it->second);
-        touches_.erase(it);
-    }
-    if (!ended.empty()) Director::shared().getTouchDispatcher().touchesEnded(ended);
+    moveKnownTouches("handleTouchesEnd", count, ids, xs, ys, true, &TouchDispatcher::touchesEnded);
 }
 
 void ViewMetrics::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
-    if (!validTouchArrays("handleTouchesCancel", count, ids, xs, ys)) return;
-    std::vector<Touch*> cancelled;
+    moveKnownTouches("handleTouchesCancel", count, ids, xs, ys, true, &TouchDispatcher::touchesCancelled);
+}
+
+// Touches the view does not know (never began, or already ended) are skipped. The touches are
+// held until the dispatch is over, so one that is forgotten here lives while handlers see it.
+void ViewMetrics::moveKnownTouches(const char* call, int count, const int ids[], const float xs[], const float ys[],
+                                   bool forget, void (TouchDispatcher::*deliver)(const std::vector<Touch*>&)) {
+    if (!validTouchArrays(call, count, ids, xs, ys)) return;
+    std::vector<Touch*> touched;
     std::vector<RefPtr<Touch>> keep;
     for (int i = 0; i < count; ++i) {
         auto it = touches_.find(ids[i]);
         if (it == touches_.end()) continue;
         it->second->moveTo(windowToDesign(Point(xs[i], ys[i])));
-        cancelled.push_back(it->second.get());
+        touched.push_back(it->second.get());
         keep.push_back(it->second);
-        touches_.erase(it);
+        if (forget) touches_.erase(it);
     }
-    if (!cancelled.empty()) Director::shared().getTouchDispatcher().touchesCancelled(cancelled);
+    if (!touched.empty()) (Director::shared().getTouchDispatcher().*deliver)(touched);
 }
 
 void ViewMetrics::reset() {

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/director/touch.h"
 
 namespace engine {
+
+class TouchDispatcher;
 
 enum class ResolutionPolicy {
     ExactFit,  // stretch to fill, each axis on its own
@@ -56,6 +59,10 @@ public:
 
 private:
     void recompute();
+    // Moves the known touches among ids to their new places, forgets them when the touch is
+    // over, and hands them to the dispatcher through `deliver`.
+    void moveKnownTouches(const char* call, int count, const int ids[], const float xs[], const float ys[], bool forget,
+                          void (TouchDispatcher::*deliver)(const std::vector<Touch*>&));
     Size frameSize_;
     Size designSize_;
     bool hasDesign_ = false;
