@@ -60,28 +60,26 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setTouchMode(TouchMode mode) {
     if (touchMode_ == mode) return;
     touchMode_ = mode;
-    if (touchEnabled_ && running_) {
-        unregisterTouch();
-        registerTouch();
-    }
+    reregisterTouch();
 }
 
 void Layer::setTouchPriority(int priority) {
     if (touchPriority_ == priority) return;
     touchPriority_ = priority;
-    if (touchEnabled_ && running_) {
-        unregisterTouch();
-        registerTouch();
-    }
+    reregisterTouch();
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
     if (swallowsTouches_ == swallows) return;
     swallowsTouches_ = swallows;
-    if (touchEnabled_ && running_) {
-        unregisterTouch();
-        registerTouch();
-    }
+    reregisterTouch();
+}
+
+// A change of mode, priority or swallowing takes effect at once for a layer that is registered.
+void Layer::reregisterTouch() {
+    if (!touchEnabled_ || !running_) return;
+    unregisterTouch();
+    registerTouch();
 }
 
 void Layer::setKeypadEnabled(bool enabled) {

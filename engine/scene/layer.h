@@ -55,6 +55,7 @@ protected:
 private:
     void registerTouch();
     void unregisterTouch();
+    void reregisterTouch();
     void registerKeypad();
     void unregisterKeypad();
     bool touchEnabled_ = false;
