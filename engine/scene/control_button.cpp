@@ -25,15 +25,7 @@ Size naturalSize(Node* picture) {
 
 ControlButton::ControlButton() { anchorPoint_ = Point(0.5f, 0.5f); }
 
-ControlButton* ControlButton::create() {
-    auto* button = new ControlButton;
-    if (!button->init()) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
-}
+ControlButton* ControlButton::create() { return initAndAutorelease(new ControlButton); }
 
 ControlButton* ControlButton::createWithBackgroundFrames(SpriteFrame* normal, SpriteFrame* highlighted,
                                                          SpriteFrame* selected) {

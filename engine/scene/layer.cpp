@@ -8,15 +8,7 @@ namespace engine {
 
 Layer::Layer() = default;
 
-Layer* Layer::create() {
-    auto* layer = new Layer;
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Layer* Layer::create() { return initAndAutorelease(new Layer); }
 
 bool Layer::init() {
     ignoreAnchorPointForPosition(true);

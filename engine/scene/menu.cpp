@@ -76,13 +76,9 @@ Menu* Menu::create(std::initializer_list<MenuItemLabel*> items) {
 }
 
 Menu* Menu::createWithItems(const std::vector<MenuItemLabel*>& items) {
-    auto* menu = new Menu;
-    if (!menu->init()) {
-        menu->release();
-        return nullptr;
-    }
+    Menu* menu = initAndAutorelease(new Menu);
+    if (!menu) return nullptr;
     for (MenuItemLabel* item : items) menu->addItem(item);
-    menu->autorelease();
     return menu;
 }
 

@@ -32,15 +32,7 @@ Node::~Node() {
 
 int64_t Node::liveNodes() { return gLiveNodes.load(); }
 
-Node* Node::create() {
-    auto* node = new Node;
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+Node* Node::create() { return initAndAutorelease(new Node); }
 
 bool Node::init() { return true; }
 

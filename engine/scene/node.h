@@ -221,4 +221,16 @@ private:
     bool detaching_ = false;  // between the start and the end of its removal from the parent
 };
 
+// How a node class's create() ends: `fresh` (just made with new) initialised and autoreleased,
+// or freed and null when its init() fails.
+template <class T>
+T* initAndAutorelease(T* fresh) {
+    if (!fresh->init()) {
+        fresh->release();
+        return nullptr;
+    }
+    fresh->autorelease();
+    return fresh;
+}
+
 }  // namespace engine

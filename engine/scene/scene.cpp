@@ -5,15 +5,7 @@
 
 namespace engine {
 
-Scene* Scene::create() {
-    auto* scene = new Scene;
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+Scene* Scene::create() { return initAndAutorelease(new Scene); }
 
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);
