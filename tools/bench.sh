@@ -10,7 +10,7 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBJ_BENCH=ON >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 for program in "$BUILD"/bench/*; do
-  [ -x "$program" ] || continue
+  [ -f "$program" ] && [ -x "$program" ] || continue
   case "$(basename "$program")" in *"${1:-}"*) ;; *) continue ;; esac
   echo "== $(basename "$program")"
   # One core, so the figures do not depend on what else the machine runs.
