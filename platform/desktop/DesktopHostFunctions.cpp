@@ -1,4 +1,4 @@
-// The desktop's answers to every host request: asset folders from disk, its own configuration data, logged adverts and web view, integers in a file.
+// The desktop's answers to every host request: asset folders from disk, its own configuration data, adverts that fail, the window's web view, integers in a file.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/io/file_utils.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/StoredIntegerFile.h"
 #include "platform/desktop/UserDataFolder.h"
 
@@ -23,6 +24,10 @@ const char* orEmpty(const char* text) {
 }
 
 // Empty when there is no user data folder to keep the file in.
+// Main thread only, like every host request.
+desktop_host::DesktopWebView* gWebView = nullptr;
+bool gInterstitialFailed = false;
+
 std::string storedIntegersPath() {
     const std::string folder = desktop_host::userDataFolder();
     return folder.empty() ? std::string{} : folder + "/" + desktop_host::kStoredIntegersFileName;
@@ -31,6 +36,20 @@ std::string storedIntegersPath() {
 }  // namespace
 
 namespace desktop_host {
+
+void installWebView(DesktopWebView* view) {
+    gWebView = view;
+}
+
+DesktopWebView* installedWebView() {
+    return gWebView;
+}
+
+bool takeInterstitialFailure() {
+    const bool failed = gInterstitialFailed;
+    gInterstitialFailed = false;
+    return failed;
+}
 
 std::vector<std::string> assetFolderNames() {
     const std::string& assetsRoot = engine::FileUtils::shared().getAssetsRoot();
@@ -70,7 +89,8 @@ extern "C" void SetAdsPositionJNI(unsigned left, unsigned top, unsigned width, u
 }
 
 extern "C" void showInterstitialAdsJNI() {
-    engine::logDebug(kLogTag, "Adverts: interstitial not shown (no provider on the desktop)");
+    engine::logDebug(kLogTag, "Adverts: interstitial not shown (no provider on the desktop); reported as failed at the next frame");
+    gInterstitialFailed = true;
 }
 
 extern "C" void SetAdsVisibilityJNI(bool visible) {
@@ -86,16 +106,28 @@ extern "C" void disableAdsJNI() {
 }
 
 extern "C" void initWebViewJNI(int x, int y, int width, int height, const char* url) {
-    engine::logDebug(kLogTag, "Web view: %s at %d,%d size %dx%d (the in-window view is not built yet)", orEmpty(url), x,
-                     y, width, height);
+    if (gWebView == nullptr) {
+        engine::logDebug(kLogTag, "Web view: %s at %d,%d size %dx%d not shown (no window)", orEmpty(url), x, y, width,
+                         height);
+        return;
+    }
+    gWebView->open(x, y, width, height, orEmpty(url));
 }
 
 extern "C" void removeWebViewJNI() {
-    engine::logDebug(kLogTag, "Web view: removed");
+    if (gWebView == nullptr) {
+        engine::logDebug(kLogTag, "Web view: remove (no window)");
+        return;
+    }
+    gWebView->remove();
 }
 
 extern "C" void scrollWebViewJNI(int direction) {
-    engine::logDebug(kLogTag, "Web view: scroll %s", direction == 1 ? "up" : direction == 2 ? "down" : "(unknown direction)");
+    if (gWebView == nullptr) {
+        engine::logDebug(kLogTag, "Web view: scroll %d (no window)", direction);
+        return;
+    }
+    gWebView->scroll(direction);
 }
 
 extern "C" void GetConfigurationDataJNI() {
