@@ -1,6 +1,7 @@
 // Parses the desktop host's command line into DesktopOptions, refusing anything it does not understand.
 #include "platform/desktop/DesktopOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +40,23 @@ bool toWindowSize(const std::string& text, int& width, int& height) {
     width = int(w);
     height = int(h);
     return true;
+}
+
+// The language folders the game ships texts for, by the game's language numbers.
+constexpr const char* kLanguages[] = {"EN", "ZH", "FR", "IT", "DE", "ES", "RU"};
+
+// "fr" and "FR" both name French.
+bool toLanguage(const std::string& text, std::string& language) {
+    if (text.size() != 2) return false;
+    std::string upper;
+    for (char c : text) upper.push_back(char(std::toupper(static_cast<unsigned char>(c))));
+    for (const char* known : kLanguages) {
+        if (upper == known) {
+            language = upper;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -90,6 +108,16 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--script") {
             if (!needs(1) || arguments[i + 1].empty()) return fail("--script needs a file");
             options.scriptFile = arguments[++i];
+        } else if (option == "--lang") {
+            if (!needs(1)) return fail("--lang needs a language: EN, ZH, FR, IT, DE, ES or RU");
+            if (!toLanguage(arguments[i + 1], options.language))
+                return fail("--lang " + arguments[i + 1] + ": the game has EN, ZH, FR, IT, DE, ES and RU");
+            ++i;
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (option == "--config") {
+            if (!needs(1) || arguments[i + 1].empty()) return fail("--config needs a file");
+            options.configFile = arguments[++i];
         } else {
             return fail("unknown option " + option);
         }
@@ -116,7 +144,12 @@ std::string desktopUsage(const std::string& program) {
            "                                 'at T screenshot FILE', 'at T resize W H', 'at T minimise',\n"
            "                                 'at T restore', 'at T quit' (T in seconds since the first frame,\n"
            "                                 X Y in window pixels from the top left)\n"
-           "Keys: arrows move the focus, Enter or Space presses the focused button, Escape is back.\n";
+           "  --lang XX                      the language (EN, ZH, FR, IT, DE, ES, RU; default: the desktop's)\n"
+           "  --fullscreen                   start fullscreen (F11 or Alt+Enter switch)\n"
+           "  --config FILE                  an override configuration file (as BlackjackConfig.xml in the\n"
+           "                                 user data folder is; this one is read after it)\n"
+           "Keys: arrows move the focus, Enter or Space presses the focused button, Escape is back,\n"
+           "F11 or Alt+Enter switch fullscreen; on the help page the wheel, PageUp and PageDown scroll.\n";
 }
 
 }  // namespace desktop_host

@@ -23,6 +23,12 @@ struct DesktopOptions {
     std::optional<long> frameLimit;
     // Set by --script: a file of timed clicks and keys (see DesktopScript.h).
     std::string scriptFile;
+    // Set by --lang: the language folder ("FR"), instead of the desktop's locale.
+    std::string language;
+    // Set by --fullscreen: start in desktop fullscreen (F11 or Alt+Enter switch back).
+    bool fullscreen = false;
+    // Set by --config: an override configuration file, read as the one in the user data folder is.
+    std::string configFile;
     bool showHelp = false;
 };
 
@@ -32,8 +38,8 @@ struct ParsedOptions {
     std::string error;  // empty when the command line was good
 };
 
-// Parses argv (argv[0] is the program). Unknown options, missing or malformed values and sizes
-// outside 64..16384 pixels are errors.
+// Parses argv (argv[0] is the program). Unknown options, missing or malformed values, sizes outside
+// 64..16384 pixels and a --lang that is not one of the game's languages are errors.
 ParsedOptions parseDesktopOptions(int argc, const char* const argv[]);
 ParsedOptions parseDesktopOptions(const std::vector<std::string>& arguments);
 

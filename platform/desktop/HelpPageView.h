@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/base/geometry.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HelpPagePainter.h"
 
 namespace desktop_host {
@@ -27,17 +28,17 @@ namespace desktop_host {
 //  - The rectangle is kept in design coordinates, so when the window changes size the view moves and
 //    grows with the game's letterboxed picture and the page is laid out again at the new width.
 //  - remove() takes it away; scrolling or removing without an open view does nothing.
-class HelpPageView {
+class HelpPageView final : public DesktopWebView {
 public:
     HelpPageView() = default;
-    ~HelpPageView();
+    ~HelpPageView() override;
     HelpPageView(const HelpPageView&) = delete;
     HelpPageView& operator=(const HelpPageView&) = delete;
 
     // The rectangle in frame pixels from the top left, as the help popup computed it.
-    void open(int x, int y, int width, int height, const std::string& address);
-    void remove();
-    void scroll(int direction);
+    void open(int x, int y, int width, int height, const std::string& address) override;
+    void remove() override;
+    void scroll(int direction) override;
     bool isOpen() const { return open_; }
 
     // True once after a page (or the message) has been laid out.

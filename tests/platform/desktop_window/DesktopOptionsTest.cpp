@@ -24,11 +24,15 @@ TEST(DesktopOptions, noArgumentsGiveTheDefaults) {
     EXPECT_FALSE(parsed.options.frameLimit);
     EXPECT_TRUE(parsed.options.scriptFile.empty());
     EXPECT_FALSE(parsed.options.showHelp);
+    EXPECT_EQ(parsed.options.language, "");
+    EXPECT_FALSE(parsed.options.fullscreen);
+    EXPECT_EQ(parsed.options.configFile, "");
 }
 
 TEST(DesktopOptions, everyOptionIsRead) {
     const auto parsed = parse({"--assets", "/opt/game/assets", "--size", "1024x768", "--seed", "1609459200",
-                               "--screenshot-after", "2.5", "shot.png", "--frames", "300", "--script", "round.txt"});
+                               "--screenshot-after", "2.5", "shot.png", "--frames", "300", "--script", "round.txt", "--lang", "fr",
+                               "--fullscreen", "--config", "/tmp/BlackjackConfig.xml"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_EQ(o.assetsFolder, "/opt/game/assets");
@@ -42,13 +46,21 @@ TEST(DesktopOptions, everyOptionIsRead) {
     ASSERT_TRUE(o.frameLimit);
     EXPECT_EQ(*o.frameLimit, 300);
     EXPECT_EQ(o.scriptFile, "round.txt");
+    EXPECT_EQ(o.language, "FR");
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.configFile, "/tmp/BlackjackConfig.xml");
     EXPECT_TRUE(parse({"--help"}).options.showHelp);
     EXPECT_EQ(parse({"--size", "800X600"}).options.windowWidth, 800);
 }
 
 TEST(DesktopOptions, badCommandLinesAreRefusedWithTheOptionNamed) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--windowed"}, "unknown option --windowed"},
+        {{"--lang"}, "--lang"},
+        {{"--lang", "PT"}, "--lang PT"},
+        {{"--lang", "english"}, "--lang english"},
+        {{"--config"}, "--config"},
+        {{"--config", ""}, "--config"},
         {{"--size"}, "--size"},
         {{"--size", "1280"}, "--size 1280"},
         {{"--size", "1280x"}, "--size 1280x"},
@@ -79,7 +91,8 @@ TEST(DesktopOptions, badCommandLinesAreRefusedWithTheOptionNamed) {
 
 TEST(DesktopOptions, theUsageNamesEveryOption) {
     const std::string usage = desktop_host::desktopUsage("blackjack");
-    for (const char* option : {"--assets", "--size", "--seed", "--screenshot-after", "--frames", "--script"}) {
+    for (const char* option : {"--assets", "--size", "--seed", "--screenshot-after", "--frames", "--script", "--lang",
+                               "--fullscreen", "--config"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
