@@ -12,6 +12,7 @@
 
 namespace {
 constexpr const char* kLogTag = "game.rules";
+constexpr const char* kRefilledText = "refilled";
 
 int pointsOf(const Player& hand) {
     int sum = 0;
@@ -304,11 +305,15 @@ void Rules::Restart() {
 void Rules::checkCredits() {
     if (credits() < kRefillBelow) {
         setCredits(kRefillCredits);
-        SetConditionText("refilled");
+        SetConditionText(kRefilledText);
         if (mMessageBox) mMessageBox->setVisible(true);
+        // A player who bets and deals at once may have a question up by the time this fires: only
+        // the refill's own message is taken away.
         mScene->runAction(engine::Sequence::create({
             engine::DelayTime::create(kRefillShown),
-            engine::CallFunc::create([this] { RemoveDisplayText(); }),
+            engine::CallFunc::create([this] {
+                if (mConditionTextId == kRefilledText) RemoveDisplayText();
+            }),
         }));
     } else {
         if (mMessageBox) mMessageBox->setVisible(false);

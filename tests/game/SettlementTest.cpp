@@ -176,6 +176,21 @@ TEST_F(Settlement, credits_below_10_after_a_round_are_refilled_to_1000_with_a_me
     EXPECT_EQ(table.message(), "");
 }
 
+// Mended: the refill's 2 s timer took away whatever message showed when it fired, so a player who
+// bet and dealt at once after a refill got Yes / No with no question.
+TEST_F(Settlement, the_refill_message_timer_leaves_a_question_that_came_up_meanwhile) {
+    dealAndSettleIn(100, {"10S", "7S", "10D", "8C"}, 5);
+    stand();
+    table.runFor(kRestart);
+    ASSERT_EQ(table.message(), HeadlessTable::TextOf("refilled"));
+    deal(50, {"6S", "5H", "10D", "8C"});  // 11: a double is offered
+    table.runFor(kOfferShown);
+    ASSERT_EQ(table.buttonState(), kBtnTxtQuestion);
+    ASSERT_EQ(table.message(), HeadlessTable::TextOf("doublecondition"));
+    table.runFor(2.0);
+    EXPECT_EQ(table.message(), HeadlessTable::TextOf("doublecondition"));
+}
+
 TEST_F(Settlement, credits_of_10_are_not_refilled) {
     dealAndSettleIn(100, {"10S", "7S", "10D", "8C"}, 10);
     stand();
