@@ -1,6 +1,8 @@
 // Which file a help page address opens on the desktop: the game's own pages under the assets folder, and nothing outside it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,7 +17,9 @@ namespace fs = std::filesystem;
 class HelpPageAddress : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / "help_page_address";
+        // One folder per test: CTest runs the tests of this file side by side.
+        root_ = fs::path(::testing::TempDir()) /
+                ("help_page_address_" + std::to_string(getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(assets() / "Resource1280x720" / "Pages");
         fs::create_directories(assets() / "Localization" / "Text" / "EN");

@@ -1,6 +1,8 @@
 // The desktop's help view: the real help page drawn inside its rectangle and nowhere else, laid out as a page, scrolled, following the letterbox, and a short message for a page it cannot show.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -77,7 +79,7 @@ protected:
     std::string writePage(const std::string& name, const std::string& contents) {
         if (scratch_.empty()) {
             scratch_ = fs::path(::testing::TempDir()) /
-                       ("help_view_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                       ("help_view_" + std::to_string(getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
             fs::remove_all(scratch_);
             fs::create_directories(scratch_ / "assets" / "Pages");
             engine_.setAssetsRoot((scratch_ / "assets").string());
