@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/audio/recording_sound_engine.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 class GameWorldScene;
 class Rules;
