@@ -13,7 +13,7 @@
 #include "engine/audio/sound_engine.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/director/view_metrics.h"
 #include "engine/scene/scene.h"
 #include "game/app/ScreenFlowHandler.h"

@@ -9,7 +9,7 @@
 #include "engine/actions/interval_actions.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/director/director.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 #include "engine/io/file_utils.h"
 #include "game/app/ScreenFlowHandler.h"
 #include "game/screens/PointObject.h"

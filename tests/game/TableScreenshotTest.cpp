@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/io/plist_reader.h"
-#include "engine/render/offscreen_renderer.h"
+#include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/scene/control_button.h"
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"

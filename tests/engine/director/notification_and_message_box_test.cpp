@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/values.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 #include "engine/director/notification_center.h"
 #include "platform/headless/headless_engine.h"
 
