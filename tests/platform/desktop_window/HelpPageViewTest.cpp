@@ -13,7 +13,7 @@
 #include <SDL_image.h>
 
 #include "engine/director/view_metrics.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "platform/desktop/HelpPageView.h"
 
 namespace {
