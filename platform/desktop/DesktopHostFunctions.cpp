@@ -1,5 +1,6 @@
 // The desktop's answers to every host request: asset folders from disk, its own configuration data, adverts that fail, the window's web view, integers in a file.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -29,6 +30,31 @@ const char* orEmpty(const char* text) {
 // Main thread only, like every host request.
 desktop_host::DesktopWebView* gWebView = nullptr;
 bool gInterstitialFailed = false;
+std::string gCommandLineConfigFile;
+// A configuration file is a few hundred bytes; this bounds what a wrong --config can cost.
+constexpr std::streamsize kMaxConfigFileBytes = 1024 * 1024;
+
+void applyCommandLineConfigurationFile(qim::ConfigurationManager* config) {
+    if (gCommandLineConfigFile.empty()) return;
+    const char* file = gCommandLineConfigFile.c_str();
+    std::ifstream in(gCommandLineConfigFile, std::ios::binary);
+    if (!in) {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) cannot be read; not applied", file);
+        return;
+    }
+    std::string xml(static_cast<size_t>(kMaxConfigFileBytes) + 1, '\0');
+    in.read(xml.data(), kMaxConfigFileBytes + 1);
+    xml.resize(static_cast<size_t>(in.gcount()));
+    if (static_cast<std::streamsize>(xml.size()) > kMaxConfigFileBytes) {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) is larger than 1 MiB; not applied", file);
+        return;
+    }
+    if (config->applyOverrideBuffer(xml.data(), xml.size(), gCommandLineConfigFile)) {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) applied", file);
+    } else {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) is not well-formed XML; none of it applied", file);
+    }
+}
 
 std::string storedIntegersPath() {
     const std::string folder = desktop_host::userDataFolder();
@@ -45,6 +71,10 @@ void installWebView(DesktopWebView* view) {
 
 DesktopWebView* installedWebView() {
     return gWebView;
+}
+
+void setCommandLineConfigurationFile(const std::string& file) {
+    gCommandLineConfigFile = file;
 }
 
 bool takeInterstitialFailure() {
@@ -137,6 +167,7 @@ extern "C" void GetConfigurationDataJNI() {
     // The override configuration file is looked for in the user data folder, as "BlackjackConfig.xml".
     config->setSDCardPath(desktop_host::userDataFolder().c_str());
     config->setApplicationName(desktop_host::kApplicationName);
+    applyCommandLineConfigurationFile(config);
 }
 
 extern "C" void setIntJNI(const char* key, int value) {

@@ -146,8 +146,8 @@ std::string desktopUsage(const std::string& program) {
            "                                 X Y in window pixels from the top left)\n"
            "  --lang XX                      the language (EN, ZH, FR, IT, DE, ES, RU; default: the desktop's)\n"
            "  --fullscreen                   start fullscreen (F11 or Alt+Enter switch)\n"
-           "  --config FILE                  an override configuration file (as BlackjackConfig.xml in the\n"
-           "                                 user data folder is; this one is read after it)\n"
+           "  --config FILE                  an override configuration file, read as BlackjackConfig.xml in the\n"
+           "                                 user data folder is, just before that one\n"
            "Keys: arrows move the focus, Enter or Space presses the focused button, Escape is back,\n"
            "F11 or Alt+Enter switch fullscreen; on the help page the wheel, PageUp and PageDown scroll.\n";
 }

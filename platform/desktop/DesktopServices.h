@@ -19,6 +19,11 @@ public:
 void installWebView(DesktopWebView* view);
 DesktopWebView* installedWebView();
 
+// The --config file: applied when the game asks for the host's configuration data, right before the
+// override file in the user data folder, and read as that one is (all of it when it is well formed,
+// none of it otherwise). Empty for none.
+void setCommandLineConfigurationFile(const std::string& file);
+
 // The desktop has no advert provider: every interstitial request fails. The failure is kept here
 // and taken by the frame loop at its next frame, which tells the game (so a splash waiting on its
 // advert moves on). True once per request made since the last take.
