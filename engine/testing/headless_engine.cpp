@@ -18,7 +18,7 @@
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
 #include "engine/scene/bmfont_configuration.h"
-#include "engine/scene/font_metrics.h"
+#include "engine/render/font_metrics.h"
 #include "engine/scene/scene.h"
 
 namespace engine::testing {

@@ -5,7 +5,7 @@
 
 #include "engine/audio/recording_sound_engine.h"
 #include "engine/base/log.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 #include "engine/render/null_canvas.h"
 
 namespace engine {

@@ -233,6 +233,25 @@ TEST_F(Controls, the_pause_menus_reset_stops_the_round_and_starts_betting_with_1
     }
 }
 
+// Mended: a reset while a hit card flew left the hit waiting to be judged, and the first card ready
+// in the next round judged it: with a double on offer the doubled hand then stood at once and the
+// round was settled before the player answered.
+TEST_F(Controls, the_pause_menus_reset_during_a_hits_flight_leaves_nothing_to_judge_in_the_next_round) {
+    dealAndSettleIn(50, {"10S", "5H", "9D", "8C", "2S"});
+    ASSERT_TRUE(table.press("btnbet"));  // Hit: the 2 flies
+    table.runFor(0.1);
+    ASSERT_TRUE(rules().mHitPending);
+    scene().Reset();
+    EXPECT_FALSE(rules().mHitPending);
+
+    dealAndSettleIn(50, {"6S", "5H", "10D", "8C"});  // 11: a double is offered
+    EXPECT_FALSE(rules().IsRoundSettled());
+    EXPECT_EQ(dealer().CardCount(), 2);
+    EXPECT_TRUE(dealer().mHand[0]->mIsHidden);
+    EXPECT_EQ(table.buttonState(), kBtnTxtQuestion);
+    EXPECT_EQ(table.message(), HeadlessTable::TextOf("doublecondition"));
+}
+
 TEST_F(Controls, a_second_table_keeps_the_card_points_read_by_the_first) {
     const engine::Point first = rules().mBigIconPos;
     Rules* controller = &rules();

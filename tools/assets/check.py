@@ -15,7 +15,7 @@ import lang  # noqa: E402
 from bjassets import files, glyphs  # noqa: E402
 from bjassets.resources import BMFont, Resources  # noqa: E402
 
-FOLDERS = ["Resource1280x720", "Resource1024x768"]
+FOLDERS = ["Resource1280x720", "Resource1024x768", "Resource1920x1080"]
 RECT = re.compile(r"^\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}$")
 faults = []
 

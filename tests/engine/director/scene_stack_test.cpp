@@ -4,7 +4,7 @@
 #include "engine-additions/running_scenes.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <SDL.h>
+#include <unistd.h>
 #include <SDL_image.h>
 
 #include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
@@ -63,8 +64,10 @@ protected:
         // reports without a module to blame. Under X11 the game keeps its accelerated renderer.
         setenv("SDL_RENDER_DRIVER", "software", 0);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+        // The process id in the name: other builds of this tree may run the same test at the same time.
         folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("desktop_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("desktop_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         options_.assetsFolder = BJ_SOURCE_DIR "/assets";

@@ -1,12 +1,12 @@
 // The touch dispatcher: targeted handlers first (by priority, claiming and swallowing), then standard ones.
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
 
 #include <algorithm>
 #include <set>
 
 #include "engine/base/ref.h"
-#include "engine/director/touch.h"
-#include "engine/director/touch_delegate.h"
+#include "engine/input/touch.h"
+#include "engine/input/touch_delegate.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/director/director.h"
-#include "engine/director/touch.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/director/view_metrics.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"

@@ -1,5 +1,5 @@
 // The offscreen renderer: a scene or the director's scene stack drawn into an RGBA picture with the SDL software renderer.
-#include "engine/render/offscreen_renderer.h"
+#include "engine/director/sdl_offscreen_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
         surface_ = nullptr;
         return;
     }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, surface_->format->format);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -1,5 +1,5 @@
 // The font-metrics provider labels measure with, and the approximation used until a real one is installed.
-#include "engine/scene/font_metrics.h"
+#include "engine/render/font_metrics.h"
 
 namespace engine {
 namespace {

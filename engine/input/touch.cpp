@@ -1,5 +1,5 @@
 // Touch objects handed to touch handlers.
-#include "engine/director/touch.h"
+#include "engine/input/touch.h"
 
 namespace engine {
 

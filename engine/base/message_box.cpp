@@ -1,5 +1,5 @@
 // The message box: a settable host handler, a default log line, and the record tests read.
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 
 #include "engine/base/log.h"
 
