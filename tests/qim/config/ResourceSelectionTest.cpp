@@ -14,8 +14,8 @@
 #include "engine/base/values.h"
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
-#include "tests/qim/bridges/RecordingHost.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/RecordingHost.h"
 
 namespace {
 
