@@ -60,7 +60,7 @@ public final class HostContractTest {
         List<String> log = Arrays.asList(Bridge.takeLog());
         expectLine(log, "Eneter here string count = 45");
         expectLine(log, "Asset Folders 3 =  Resource1024x768");
-        expectLine(log, "element 2 is null");
+        expectLine(log, "1 of 45 elements are null; skipped (the first is element 2)");
         Bridge.assetFolders();
         expectCalls();
 
