@@ -6,12 +6,13 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
-# The engine's own glob leaves every sdl_*.cpp to this target; the offscreen renderer's
-# implementation is named sdl_offscreen_renderer.cpp for the same reason.
+# The engine's own glob leaves every sdl_*.cpp to this target. The offscreen renderer sits with the
+# director (it draws the director's scene stack) and is named sdl_* for the same reason.
 file(GLOB ENGINE_SDL_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/render/sdl_*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/audio/sdl_*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/cache/sdl_*.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/cache/sdl_*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/director/sdl_*.cpp)
 
 add_library(engine_sdl STATIC ${ENGINE_SDL_SOURCES})
 bj_target_defaults(engine_sdl)

@@ -3,7 +3,7 @@
 
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/ref_ptr.h"
-#include "engine/render/offscreen_renderer.h"
+#include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/scene/scene.h"
 #include "tools/engine-demo/demo_scene.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/director/view_metrics.h"
-#include "engine/render/offscreen_renderer.h"
+#include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/scene.h"
 

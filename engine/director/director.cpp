@@ -7,8 +7,8 @@
 #include "engine/actions/action_manager.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/log.h"
-#include "engine/director/keypad_delegate.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/keypad_delegate.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/director/view_metrics.h"
 #include "engine/scene/scene.h"
 #include "engine/scheduler/scheduler.h"
@@ -28,6 +28,12 @@ Director& Director::shared() {
     static Director* director = new Director;
     return *director;
 }
+
+namespace {
+NodeServices& directorServices() { return Director::shared(); }
+// Any program that links the director has its nodes use it, from the first node on.
+const bool gRegisteredAsNodeServices = (NodeServices::setProvider(&directorServices), true);
+}  // namespace
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),

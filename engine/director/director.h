@@ -10,6 +10,7 @@
 #include "engine/base/ref_ptr.h"
 #include "engine/director/clock.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/node_services.h"
 
 namespace engine {
 
@@ -34,7 +35,9 @@ class TouchDispatcher;
 // Scene changes asked for at any time therefore take effect at the next frame. A covered scene
 // gets onExit (its timers and actions pause; its layers leave the touch and key dispatchers) and
 // onEnter again when it is on top once more. A replaced or popped scene gets onExit and cleanup.
-class Director {
+// The director is the nodes' NodeServices: every node schedules, runs actions and registers for
+// input through it.
+class Director final : public NodeServices {
 public:
     static Director& shared();
     static Director* sharedDirector() { return &shared(); }
@@ -84,16 +87,16 @@ public:
     int64_t clockWholeSeconds() const { return clock_.wholeSeconds(); }
 
     // --- services ---
-    Scheduler& getScheduler() { return *scheduler_; }
-    ActionManager& getActionManager() { return *actionManager_; }
-    TouchDispatcher& getTouchDispatcher() { return *touchDispatcher_; }
+    Scheduler& getScheduler() override { return *scheduler_; }
+    ActionManager& getActionManager() override { return *actionManager_; }
+    TouchDispatcher& getTouchDispatcher() override { return *touchDispatcher_; }
     // The key dispatcher installed by engine-additions, or null.
-    KeypadDispatcherHook* getKeypadDispatcher() const { return keypadDispatcher_; }
+    KeypadDispatcherHook* getKeypadDispatcher() const override { return keypadDispatcher_; }
     void setKeypadDispatcher(KeypadDispatcherHook* dispatcher) { keypadDispatcher_ = dispatcher; }
 
     // The canvas frames are drawn on (not owned); null draws nothing.
     void setCanvas(Canvas* canvas) { canvas_ = canvas; }
-    Canvas* getCanvas() const { return canvas_; }
+    Canvas* getCanvas() const override { return canvas_; }
     // How the scene stack is drawn each frame, between the canvas's beginFrame and endFrame.
     using SceneDrawer = std::function<void(Canvas&, const std::vector<RefPtr<Scene>>&)>;
     void setSceneDrawer(SceneDrawer drawer) { sceneDrawer_ = std::move(drawer); }
@@ -101,7 +104,7 @@ public:
     void drawScene();
 
     // The design area's size (the design resolution, or the frame when none is set).
-    Size getWinSize() const;
+    Size getWinSize() const override;
     Size getVisibleSize() const;
     Point getVisibleOrigin() const;
 

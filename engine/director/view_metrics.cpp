@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref_ptr.h"
-#include "engine/director/touch.h"
+#include "engine/input/touch.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 
 namespace engine {
 namespace {

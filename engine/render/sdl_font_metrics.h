@@ -1,7 +1,7 @@
 // The SDL_ttf font metrics provider: labels measure their lines with the very fonts the SDL canvas draws them with.
 #pragma once
 
-#include "engine/scene/font_metrics.h"
+#include "engine/render/font_metrics.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/actions/interval_actions.h"
-#include "engine/director/director.h"
-#include "engine/director/touch.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "engine/scene/node_services.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {
@@ -216,11 +216,11 @@ void ControlButton::touchCancelled(Touch*) {
 
 void ControlButton::onEnter() {
     Node::onEnter();
-    Director::shared().getTouchDispatcher().addTargetedDelegate(this, kControlTouchPriority, true);
+    NodeServices::current().getTouchDispatcher().addTargetedDelegate(this, kControlTouchPriority, true);
 }
 
 void ControlButton::onExit() {
-    Director::shared().getTouchDispatcher().removeDelegate(this);
+    NodeServices::current().getTouchDispatcher().removeDelegate(this);
     pushed_ = false;
     Node::onExit();
 }

@@ -7,7 +7,7 @@
 
 #include "engine/base/ref_ptr.h"
 #include "engine/cache/sprite_frame.h"
-#include "engine/director/touch_delegate.h"
+#include "engine/input/touch_delegate.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "engine/director/director.h"
-#include "engine/scene/font_metrics.h"
+#include "engine/render/font_metrics.h"
+#include "engine/scene/node_services.h"
 
 namespace engine {
 
 LabelTTF::LabelTTF() { anchorPoint_ = Point(0.5f, 0.5f); }
 
 LabelTTF::~LabelTTF() {
-    if (Canvas* canvas = Director::shared().getCanvas()) canvas->forgetText(this);
+    if (Canvas* canvas = NodeServices::current().getCanvas()) canvas->forgetText(this);
 }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {

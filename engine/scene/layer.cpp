@@ -1,8 +1,8 @@
 // A layer: registers with the touch and key dispatchers while it runs and its switches are on.
 #include "engine/scene/layer.h"
 
-#include "engine/director/director.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/node_services.h"
 
 namespace engine {
 
@@ -13,12 +13,12 @@ Layer* Layer::create() { return initAndAutorelease(new Layer); }
 bool Layer::init() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(Director::shared().getWinSize());
+    setContentSize(NodeServices::current().getWinSize());
     return true;
 }
 
 void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher& dispatcher = Director::shared().getTouchDispatcher();
+    TouchDispatcher& dispatcher = NodeServices::current().getTouchDispatcher();
     if (touchMode_ == TouchMode::AllAtOnce) {
         dispatcher.addStandardDelegate(this, touchPriority_);
     } else {
@@ -28,14 +28,14 @@ void Layer::registerWithTouchDispatcher() {
 
 void Layer::registerTouch() { registerWithTouchDispatcher(); }
 
-void Layer::unregisterTouch() { Director::shared().getTouchDispatcher().removeDelegate(this); }
+void Layer::unregisterTouch() { NodeServices::current().getTouchDispatcher().removeDelegate(this); }
 
 void Layer::registerKeypad() {
-    if (KeypadDispatcherHook* keys = Director::shared().getKeypadDispatcher()) keys->addDelegate(this);
+    if (KeypadDispatcherHook* keys = NodeServices::current().getKeypadDispatcher()) keys->addDelegate(this);
 }
 
 void Layer::unregisterKeypad() {
-    if (KeypadDispatcherHook* keys = Director::shared().getKeypadDispatcher()) keys->removeDelegate(this);
+    if (KeypadDispatcherHook* keys = NodeServices::current().getKeypadDispatcher()) keys->removeDelegate(this);
 }
 
 void Layer::setTouchEnabled(bool enabled) {

@@ -1,8 +1,8 @@
 // A layer: a node that can take touches, keys (back, menu, logical keys) and accelerometer events while its scene runs.
 #pragma once
 
-#include "engine/director/keypad_delegate.h"
-#include "engine/director/touch_delegate.h"
+#include "engine/input/keypad_delegate.h"
+#include "engine/input/touch_delegate.h"
 #include "engine/scene/node.h"
 
 namespace engine {

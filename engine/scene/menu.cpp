@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/actions/interval_actions.h"
-#include "engine/director/director.h"
-#include "engine/director/touch.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/control_button.h"
+#include "engine/scene/node_services.h"
 
 namespace engine {
 namespace {
@@ -83,7 +83,7 @@ Menu* Menu::createWithItems(const std::vector<MenuItemLabel*>& items) {
 }
 
 bool Menu::init() {
-    Size win = Director::shared().getWinSize();
+    Size win = NodeServices::current().getWinSize();
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
     setContentSize(win);
@@ -165,11 +165,11 @@ void Menu::touchCancelled(Touch*) {
 
 void Menu::onEnter() {
     Node::onEnter();
-    Director::shared().getTouchDispatcher().addTargetedDelegate(this, kControlTouchPriority, true);
+    NodeServices::current().getTouchDispatcher().addTargetedDelegate(this, kControlTouchPriority, true);
 }
 
 void Menu::onExit() {
-    Director::shared().getTouchDispatcher().removeDelegate(this);
+    NodeServices::current().getTouchDispatcher().removeDelegate(this);
     if (selectedItem_) selectedItem_->unselected();
     selectedItem_ = nullptr;
     tracking_ = false;

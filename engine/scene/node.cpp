@@ -7,8 +7,8 @@
 #include "engine/actions/action.h"
 #include "engine/actions/action_manager.h"
 #include "engine/base/log.h"
-#include "engine/director/director.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/node_services.h"
 
 namespace engine {
 namespace {
@@ -21,8 +21,7 @@ Node::Node() { ++gLiveNodes; }
 
 Node::~Node() {
     --gLiveNodes;
-    Director& director = Director::shared();
-    director.getScheduler().unscheduleAllForTarget(this);
+    NodeServices::current().getScheduler().unscheduleAllForTarget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -228,52 +227,52 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    Director::shared().getActionManager().addAction(action, this, !running_);
+    NodeServices::current().getActionManager().addAction(action, this, !running_);
     return action;
 }
 
-void Node::stopAllActions() { Director::shared().getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() { NodeServices::current().getActionManager().removeAllActionsFromTarget(this); }
 
-void Node::stopAction(Action* action) { Director::shared().getActionManager().removeAction(action); }
+void Node::stopAction(Action* action) { NodeServices::current().getActionManager().removeAction(action); }
 
-void Node::stopActionByTag(int tag) { Director::shared().getActionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) { NodeServices::current().getActionManager().removeActionByTag(tag, this); }
 
-Action* Node::getActionByTag(int tag) const { return Director::shared().getActionManager().getActionByTag(tag, const_cast<Node*>(this)); }
+Action* Node::getActionByTag(int tag) const { return NodeServices::current().getActionManager().getActionByTag(tag, const_cast<Node*>(this)); }
 
 size_t Node::numberOfRunningActions() const {
-    return Director::shared().getActionManager().numberOfRunningActionsInTarget(this);
+    return NodeServices::current().getActionManager().numberOfRunningActionsInTarget(this);
 }
 
 void Node::schedule(SchedulerFunc func, const std::string& key, float interval, unsigned repeat, float delay) {
-    Director::shared().getScheduler().schedule(std::move(func), this, key, interval, repeat, delay, !running_);
+    NodeServices::current().getScheduler().schedule(std::move(func), this, key, interval, repeat, delay, !running_);
 }
 
 void Node::scheduleOnce(SchedulerFunc func, const std::string& key, float delay) {
-    Director::shared().getScheduler().scheduleOnce(std::move(func), this, key, delay, !running_);
+    NodeServices::current().getScheduler().scheduleOnce(std::move(func), this, key, delay, !running_);
 }
 
-void Node::unschedule(const std::string& key) { Director::shared().getScheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) { NodeServices::current().getScheduler().unschedule(this, key); }
 
-bool Node::isScheduled(const std::string& key) const { return Director::shared().getScheduler().isScheduled(this, key); }
+bool Node::isScheduled(const std::string& key) const { return NodeServices::current().getScheduler().isScheduled(this, key); }
 
-void Node::unscheduleAllSelectors() { Director::shared().getScheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() { NodeServices::current().getScheduler().unscheduleAllForTarget(this); }
 
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    Director::shared().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
+    NodeServices::current().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
 }
 
-void Node::unscheduleUpdate() { Director::shared().getScheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() { NodeServices::current().getScheduler().unscheduleUpdate(this); }
 
 void Node::pauseSchedulerAndActions() {
-    Director::shared().getScheduler().pauseTarget(this);
-    Director::shared().getActionManager().pauseTarget(this);
+    NodeServices::current().getScheduler().pauseTarget(this);
+    NodeServices::current().getActionManager().pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
-    Director::shared().getScheduler().resumeTarget(this);
-    Director::shared().getActionManager().resumeTarget(this);
+    NodeServices::current().getScheduler().resumeTarget(this);
+    NodeServices::current().getActionManager().resumeTarget(this);
 }
 
 void Node::visit(Canvas& canvas, const DrawState& parent) {

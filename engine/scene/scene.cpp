@@ -1,7 +1,7 @@
 // A scene: the root node of a screen, sized to the design area.
 #include "engine/scene/scene.h"
 
-#include "engine/director/director.h"
+#include "engine/scene/node_services.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ Scene* Scene::create() { return initAndAutorelease(new Scene); }
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(Director::shared().getWinSize());
+    setContentSize(NodeServices::current().getWinSize());
     return true;
 }
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/actions/interval_actions.h"
-#include "engine/director/director.h"
-#include "engine/director/touch.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/node_services.h"
 
 namespace engine {
 namespace {
@@ -162,11 +162,11 @@ void ScrollView::touchCancelled(Touch* touch) {
 
 void ScrollView::onEnter() {
     Node::onEnter();
-    Director::shared().getTouchDispatcher().addTargetedDelegate(this, 0, false);
+    NodeServices::current().getTouchDispatcher().addTargetedDelegate(this, 0, false);
 }
 
 void ScrollView::onExit() {
-    Director::shared().getTouchDispatcher().removeDelegate(this);
+    NodeServices::current().getTouchDispatcher().removeDelegate(this);
     activeTouchId_ = -1;
     dragging_ = false;
     Node::onExit();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/ref_ptr.h"
-#include "engine/director/touch_delegate.h"
+#include "engine/input/touch_delegate.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -13,9 +13,9 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/log.h"
 #include "engine/cache/animation_cache.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace qimfuzz {
 

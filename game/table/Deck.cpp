@@ -1,6 +1,9 @@
 // The shoe: 52 cards, dealt from the top, refilled and reshuffled after every round.
 #include "game/table/Deck.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "game/table/Card.h"
@@ -77,12 +80,13 @@ void Deck::Shuffle() {
         used[k] = true;
         perm[i++] = k;
     }
-    int i = 0;
-    for (int j = mCount - 1; j >= 0; --j, ++i) {
-        Card* swapped = mCards[perm[i]];
-        mCards[perm[i]] = mCards[j];
-        mCards[j] = swapped;
-    }
+    // The permutation is applied as one: the card now at j is the one that was at perm[j]. (Swapping
+    // the cards at perm[i] and j in turn would leave the top of the shoe mostly holding what lay near
+    // it before, and a fresh shoe holds the hearts there.) Every order of the 52 cards is then
+    // equally likely, whatever order the shoe had.
+    Card* before[kDeckSize];
+    std::copy(std::begin(mCards), std::end(mCards), std::begin(before));
+    for (int j = 0; j < kDeckSize; ++j) mCards[j] = before[perm[j]];
 }
 
 bool Deck::StackNextCards(const std::vector<std::pair<int, int>>& cards) {

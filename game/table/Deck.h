@@ -30,7 +30,8 @@ public:
     // All 52 cards back in the shoe (in their present order), then a shuffle.
     void RestartDeck();
     // A permutation drawn by rejection from a generator seeded with the game clock's whole seconds,
-    // applied by swaps to the present order: two shuffles in the same second swap alike.
+    // applied to the present order (the card at j becomes the one at perm[j]): two shuffles in the
+    // same second reorder alike.
     void Shuffle();
 
     // Tests: arranges the shoe so that the next cards dealt are exactly these (rank, suit) pairs,

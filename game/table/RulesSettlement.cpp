@@ -12,6 +12,7 @@
 
 namespace {
 constexpr const char* kLogTag = "game.rules";
+constexpr const char* kRefilledText = "refilled";
 
 int pointsOf(const Player& hand) {
     int sum = 0;
@@ -169,9 +170,13 @@ bool Rules::settleSplitRound() {
         second->showResultBox(mScene, "BUST", RESULT_BUST);
         decided = true;
     }
+    // A hand that rules 4 and 5 showed as "BLACKJACK" keeps that win: comparing it with a dealer's
+    // 21 afterwards would pay a push while the hand shows a blackjack.
+    bool mainBlackjack = false, secondBlackjack = false;
     if (m == 21) {
         decided = true;
         if (main->CardCount() == 2) {
+            mainBlackjack = true;
             main->showResultBox(mScene, "BLACKJACK", RESULT_BLACKJACK);
             main->mOutcome = OUTCOME_WIN;
         } else if (d == 21) {
@@ -187,6 +192,7 @@ bool Rules::settleSplitRound() {
     if (s == 21) {
         decided = true;
         if (second->CardCount() == 2) {
+            secondBlackjack = true;
             second->showResultBox(mScene, "BLACKJACK", RESULT_BLACKJACK);
             second->mOutcome = OUTCOME_WIN;
         } else if (d == 21) {
@@ -206,8 +212,8 @@ bool Rules::settleSplitRound() {
             decided = true;
         }
     }
-    auto judgeAgainstDealer = [&](Player* hand, int total) {
-        if (total > 21) return;
+    auto judgeAgainstDealer = [&](Player* hand, int total, bool showsBlackjack) {
+        if (total > 21 || showsBlackjack) return;
         if (mCompareTotals && total > d) {
             hand->showResultBox(mScene, "WINNER", RESULT_WIN);
             hand->mOutcome = OUTCOME_WIN;
@@ -222,8 +228,8 @@ bool Rules::settleSplitRound() {
             decided = true;
         }
     };
-    judgeAgainstDealer(main, m);
-    judgeAgainstDealer(second, s);
+    judgeAgainstDealer(main, m, mainBlackjack);
+    judgeAgainstDealer(second, s, secondBlackjack);
 
     if (!decided) {
         mCompareTotals = false;
@@ -304,11 +310,15 @@ void Rules::Restart() {
 void Rules::checkCredits() {
     if (credits() < kRefillBelow) {
         setCredits(kRefillCredits);
-        SetConditionText("refilled");
+        SetConditionText(kRefilledText);
         if (mMessageBox) mMessageBox->setVisible(true);
+        // A player who bets and deals at once may have a question up by the time this fires: only
+        // the refill's own message is taken away.
         mScene->runAction(engine::Sequence::create({
             engine::DelayTime::create(kRefillShown),
-            engine::CallFunc::create([this] { RemoveDisplayText(); }),
+            engine::CallFunc::create([this] {
+                if (mConditionTextId == kRefilledText) RemoveDisplayText();
+            }),
         }));
     } else {
         if (mMessageBox) mMessageBox->setVisible(false);

@@ -8,7 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
-#include "engine/render/offscreen_renderer.h"
+#include "engine/director/sdl_offscreen_renderer.h"
 
 namespace sdltest {
 

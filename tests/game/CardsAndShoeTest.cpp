@@ -177,3 +177,52 @@ TEST_F(CardsAndShoe, a_card_pushed_back_returns_to_the_top_and_only_the_shoes_ow
     deck.PushCard(nullptr);
     EXPECT_EQ(deck.GetCount(), 51);
 }
+
+namespace {
+// Pearson's statistic of observed counts against equal expected shares.
+double chiSquare(const std::vector<long>& counts) {
+    long total = 0;
+    for (long c : counts) total += c;
+    const double expected = static_cast<double>(total) / static_cast<double>(counts.size());
+    double sum = 0;
+    for (long c : counts) sum += (static_cast<double>(c) - expected) * (static_cast<double>(c) - expected) / expected;
+    return sum;
+}
+// The statistic's value that a fair shuffle exceeds once in a thousand runs.
+constexpr double kChiSquare3Degrees = 16.27;
+constexpr double kChiSquare12Degrees = 32.91;
+}  // namespace
+
+// A launch seeds its first shuffle with the clock's whole second, and every restart reshuffles the
+// order the shoe has then. Over thousands of launches a second apart, the first four cards of the
+// first, second and third rounds are as likely to be of any suit and any rank.
+TEST_F(CardsAndShoe, over_thousands_of_launches_the_first_cards_of_each_round_are_of_every_suit_and_rank_alike) {
+    constexpr int kLaunches = 3000;
+    constexpr int kRounds = 3;
+    constexpr int kSecondsPerRound = 7;  // a quick round: the deal, a stand and the 5 s to the restart
+    std::vector<std::vector<long>> suits(kRounds, std::vector<long>(4)), ranks(kRounds, std::vector<long>(13));
+    engine::GameClock& clock = engine::Director::shared().clock();
+    const double firstLaunch = engine::testing::kFixedClockStart;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        clock.useVirtualClock(firstLaunch + launch);
+        Deck deck;
+        deck.init();
+        for (int round = 0; round < kRounds; ++round) {
+            if (round > 0) {
+                clock.useVirtualClock(firstLaunch + launch + round * kSecondsPerRound);
+                deck.RestartDeck();
+            }
+            for (int dealt = 0; dealt < 4; ++dealt) {
+                const Card* card = deck.PopCard();
+                ++suits[round][card->mSuit];
+                ++ranks[round][card->mRank - 1];
+            }
+        }
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        EXPECT_LT(chiSquare(suits[round]), kChiSquare3Degrees) << "clubs, diamonds, spades, hearts: "
+                                                               << ::testing::PrintToString(suits[round]);
+        EXPECT_LT(chiSquare(ranks[round]), kChiSquare12Degrees) << ::testing::PrintToString(ranks[round]);
+    }
+}

@@ -176,6 +176,21 @@ TEST_F(Settlement, credits_below_10_after_a_round_are_refilled_to_1000_with_a_me
     EXPECT_EQ(table.message(), "");
 }
 
+// Mended: the refill's 2 s timer took away whatever message showed when it fired, so a player who
+// bet and dealt at once after a refill got Yes / No with no question.
+TEST_F(Settlement, the_refill_message_timer_leaves_a_question_that_came_up_meanwhile) {
+    dealAndSettleIn(100, {"10S", "7S", "10D", "8C"}, 5);
+    stand();
+    table.runFor(kRestart);
+    ASSERT_EQ(table.message(), HeadlessTable::TextOf("refilled"));
+    deal(50, {"6S", "5H", "10D", "8C"});  // 11: a double is offered
+    table.runFor(kOfferShown);
+    ASSERT_EQ(table.buttonState(), kBtnTxtQuestion);
+    ASSERT_EQ(table.message(), HeadlessTable::TextOf("doublecondition"));
+    table.runFor(2.0);
+    EXPECT_EQ(table.message(), HeadlessTable::TextOf("doublecondition"));
+}
+
 TEST_F(Settlement, credits_of_10_are_not_refilled) {
     dealAndSettleIn(100, {"10S", "7S", "10D", "8C"}, 10);
     stand();
@@ -219,8 +234,15 @@ const SplitRow kSplitRows[] = {
      "WINNER", "WINNER", "BUST", 100, 350},
     {"split aces: a two-card 21 is a blackjack", {"AS", "AH", "10D", "7C", "KS", "5H"}, {"stand", "stand"},
      "BLACKJACK", "", "WINNER", 50, 250},
+    // Mended: the blackjack shown was paid as a push when the dealer reached 21 too.
+    {"split aces: a two-card 21 against a dealer's 21 keeps its blackjack's win",
+     {"AS", "AH", "8D", "4C", "QS", "5H", "9C"}, {"stand", "stand"}, "BLACKJACK", "", "WINNER", 50, 250},
+    {"the second split hand's two-card 21 against a dealer's 21 keeps its win",
+     {"AS", "AH", "8D", "4C", "6S", "KH", "9C"}, {"stand", "stand"}, "", "BLACKJACK", "WINNER", 50, 250},
     {"a three-card 21 against a dealer's 21 pushes", {"8S", "8H", "10D", "5C", "3S", "2H", "10C", "KH", "6D"},
      {"hit", "hit", "stand"}, "PUSH", "", "WINNER", 0, 200},
+    {"the second hand busts: the dealer plays at once and the main hand that beats it is paid twice its stake",
+     {"8S", "8H", "10D", "7C", "10S", "5H", "KH"}, {"stand", "hit"}, "WINNER", "BUST", "", 50, 250},
     {"both hands lose", {"8S", "8H", "10D", "9C", "9S", "10H"}, {"stand", "stand"}, "", "", "WINNER", 0, 150},
     {"the main hand pushes, the second loses", {"8S", "8H", "10D", "8C", "10S", "9H"}, {"stand", "stand"}, "PUSH",
      "", "WINNER", 0, 200},

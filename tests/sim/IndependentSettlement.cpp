@@ -69,9 +69,10 @@ Settlement Settle(const TranscriptRound& r) {
     s.totalPlayer = BestTotal(r.player);
     s.totalSecond = r.second.empty() ? 0 : BestTotal(r.second);
     if (split) {
-        // Split hands are plain hands: a two-card 21 is 21, not a blackjack.
-        s.main = Compare(s.totalPlayer, dealer);
-        s.second = Compare(s.totalSecond, dealer);
+        // A split hand of two cards making 21 is shown as a blackjack and wins, even against a
+        // dealer's 21; otherwise split hands are plain hands compared with the dealer.
+        s.main = IsBlackjack(r.player) ? HandOutcome::Win : Compare(s.totalPlayer, dealer);
+        s.second = IsBlackjack(r.second) ? HandOutcome::Win : Compare(s.totalSecond, dealer);
         s.dealerPlayed = true;
         payout = Payout(s.main, r.bet) + Payout(s.second, r.bet);
         s.win = r.bet * ((s.main == HandOutcome::Win) + (s.second == HandOutcome::Win));

@@ -28,8 +28,8 @@ std::string Hex(uint64_t v) {
 // 200 rounds of each strategy at bet 100 from the default clock start (2021-01-01 00:00:00).
 // Update these only for an intended change of the game (shuffle, dealing, timings, rules,
 // strategies), and say so in the commit.
-constexpr const char* kBasicHash = "e4a5fb00b97a5b39";
-constexpr const char* kRandomHash = "e04117d531ed964b";
+constexpr const char* kBasicHash = "5b70cb9145734770";
+constexpr const char* kRandomHash = "a972e431d3f56bba";
 
 TEST(Determinism, TheTranscriptOfAFixedSeedHashesToItsPinnedValue) {
     const auto basic = simtest::RunToTranscript(sim::StrategyKind::Basic, 200, sim::kDefaultSeed, 100, "pin_basic.jsonl");

@@ -20,7 +20,7 @@
 #include "engine/audio/sdl_sound_engine.h"
 #include "engine/director/director.h"
 #include "engine/director/view_metrics.h"
-#include "engine/render/offscreen_renderer.h"
+#include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/render/sdl_canvas.h"
 #include "engine/render/sdl_screenshot.h"
 #include "tools/engine-demo/demo_scene.h"

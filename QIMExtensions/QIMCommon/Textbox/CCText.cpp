@@ -10,7 +10,7 @@
 #include "QIMExtensions/QIMCommon/Textbox/TextCache.h"
 #include "QIMExtensions/QIMCommon/Textbox/TextFormatting.h"
 #include "engine/cache/sprite_frame_cache.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 #include "engine/scene/bmfont_configuration.h"
 #include "engine/scene/label_bmfont.h"
 #include "engine/scene/label_ttf.h"

@@ -3,7 +3,7 @@
 
 #include "QIMExtensions/QIMCommon/Textbox/ReportText.h"
 #include "QIMExtensions/QIMCommon/Textbox/TextFileEntries.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 
 namespace qim {
 namespace {

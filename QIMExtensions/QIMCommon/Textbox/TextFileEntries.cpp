@@ -3,7 +3,7 @@
 
 #include "QIMExtensions/QIMCommon/Textbox/TextFileReader.h"
 #include "engine/base/values.h"
-#include "engine/director/message_box.h"
+#include "engine/base/message_box.h"
 
 namespace qim {
 

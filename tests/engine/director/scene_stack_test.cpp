@@ -4,11 +4,11 @@
 #include "engine-additions/running_scenes.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
-#include "engine/director/touch_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

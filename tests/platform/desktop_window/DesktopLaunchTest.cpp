@@ -1,5 +1,6 @@
 // The desktop's start-up helpers: which assets folder is found and which language the desktop's locale asks for.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -24,7 +25,7 @@ TEST(DesktopAssets, anAssetsFolderIsOneWithAResourceFolder) {
     EXPECT_FALSE(desktop_host::looksLikeAssetsFolder(BJ_SOURCE_DIR "/assets/Localization"));
     EXPECT_FALSE(desktop_host::looksLikeAssetsFolder("/nonexistent/assets"));
     // A file named like a resource folder is not one.
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "desktop_assets_test";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("desktop_assets_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     { std::FILE* f = std::fopen((folder / "Resource1280x720").c_str(), "w"); if (f) std::fclose(f); }

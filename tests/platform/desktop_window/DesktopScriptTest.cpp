@@ -1,5 +1,6 @@
 // Input scripts: steps read in time order, clicks and keys held for a moment, bad lines skipped with the line named.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -108,7 +109,7 @@ TEST(DesktopScript, aMissingFileIsLoggedAndPlaysNothing) {
     EXPECT_FALSE(desktop_host::InputScript::load("/nonexistent/folder/round.txt"));
     EXPECT_TRUE(log.contains("/nonexistent/folder/round.txt")) << log.dump();
 
-    const std::string path = ::testing::TempDir() + "desktop_script_test.txt";
+    const std::string path = ::testing::TempDir() + "desktop_script_test_" + std::to_string(getpid()) + ".txt";
     {
         std::ofstream file(path);
         file << "at 0.5 key Space\n";

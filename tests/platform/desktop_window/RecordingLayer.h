@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/director/keypad_delegate.h"
+#include "engine/input/keypad_delegate.h"
 
 namespace desktop_test {
 
