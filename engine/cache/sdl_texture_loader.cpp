@@ -21,25 +21,73 @@ void ensureImageLibrary() {
     }();
     (void)initialised;
 }
-// True when no pixel of the picture lets anything through.
-bool isOpaque(SDL_Surface* surface) {
-    // A picture without alpha may still have a colour key (a PNG's transparent colour).
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette && !SDL_HasColorKey(surface))
-        return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    bool opaque = true;
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-        for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
+// The 32-bit format a picture is best kept in for a target of `target`: the target's own when
+// the picture is opaque (a plain copy), else the format with the target's colour layout and an
+// alpha channel (the renderers' fast blend). Unknown when the target is not a 32-bit RGB format.
+Uint32 formatFor(Uint32 target, bool wantsAlpha) {
+    switch (target) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888:
+            return wantsAlpha ? Uint32(SDL_PIXELFORMAT_ARGB8888) : target;
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888:
+            return wantsAlpha ? Uint32(SDL_PIXELFORMAT_ABGR8888) : target;
+        case SDL_PIXELFORMAT_RGBA8888:
+        case SDL_PIXELFORMAT_RGBX8888:
+            return wantsAlpha ? Uint32(SDL_PIXELFORMAT_RGBA8888) : target;
+        case SDL_PIXELFORMAT_BGRA8888:
+        case SDL_PIXELFORMAT_BGRX8888:
+            return wantsAlpha ? Uint32(SDL_PIXELFORMAT_BGRA8888) : target;
+        default:
+            return Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    }
+}
+
+bool mayBeTransparent(const SDL_Surface* surface) {
+    return SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || surface->format->palette ||
+           SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
+}
+
+// True when no pixel of a 32-bit picture with an alpha channel lets anything through.
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    const Uint32 alphaMask = surface->format->Amask;
+    if (surface->format->BytesPerPixel != 4 || alphaMask == 0) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                          size_t(y) * size_t(surface->pitch));
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & alphaMask) != alphaMask) return false;
+        }
+    }
+    return true;
+}
+
+// The decoded picture in the format it will be drawn from, with whether it is opaque throughout;
+// the file's own pixels are freed as soon as the converted ones exist. Null when out of memory.
+SDL_Surface* convertForTarget(SDL_Surface* image, Uint32 target, bool& opaque) {
+    const bool transparent = mayBeTransparent(image);
+    // A picture with an alpha channel may still be opaque throughout: look at its pixels once it
+    // is in a 32-bit format with alpha.
+    Uint32 format = formatFor(target, transparent);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = transparent ? Uint32(SDL_PIXELFORMAT_ARGB8888) : Uint32(SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* converted = image->format->format == format ? image : SDL_ConvertSurfaceFormat(image, format, 0);
+    if (converted != image) SDL_FreeSurface(image);
+    if (!converted) return nullptr;
+    opaque = !transparent || everyPixelOpaque(converted);
+    if (opaque && transparent) {
+        // Opaque after all: the target's own format copies without converting.
+        const Uint32 plain = formatFor(target, false);
+        if (plain != SDL_PIXELFORMAT_UNKNOWN && plain != converted->format->format) {
+            SDL_Surface* again = SDL_ConvertSurfaceFormat(converted, plain, 0);
+            if (again) {
+                SDL_FreeSurface(converted);
+                converted = again;
             }
         }
     }
-    SDL_FreeSurface(rgba);
-    return opaque;
+    // The pixels are drawn as they are; blending is the texture's business.
+    SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+    return converted;
 }
 }  // namespace
 
@@ -90,26 +138,39 @@ SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {
     SdlTextureData* result = data.get();
 
     const Size claimed = texture.pixelSize();
-    if (claimed.width > kMaxSide || claimed.height > kMaxSide) {
-        logDebug(kLogTag, "image %s is %.0fx%.0f pixels, more than %d on a side: not drawn",
-                 texture.path().c_str(), claimed.width, claimed.height, kMaxSide);
+    if (claimed.width > kMaxSide || claimed.height > kMaxSide ||
+        double(claimed.width) * double(claimed.height) > double(kMaxPixels)) {
+        logDebug(kLogTag, "image %s declares %.0fx%.0f pixels, more than %d on a side or %lld in all: not drawn",
+                 texture.path().c_str(), claimed.width, claimed.height, kMaxSide, static_cast<long long>(kMaxPixels));
         result->failed_ = true;
     } else {
         ensureImageLibrary();
         SDL_Surface* image = IMG_Load(texture.path().c_str());
-        SDL_Texture* decoded = image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
-        if (!decoded) {
-            logDebug(kLogTag, "image %s cannot be decoded (%s): not drawn", texture.path().c_str(),
-                     image ? SDL_GetError() : IMG_GetError());
+        const std::string imageError = image ? std::string() : std::string(IMG_GetError());
+        if (image && (image->w > kMaxSide || image->h > kMaxSide || int64_t(image->w) * image->h > kMaxPixels)) {
+            // The header read before said otherwise (the file changed under us).
+            logDebug(kLogTag, "image %s decodes to %dx%d pixels, more than its header said: not drawn",
+                     texture.path().c_str(), image->w, image->h);
+            SDL_FreeSurface(image);
+            image = nullptr;
             result->failed_ = true;
-        } else {
-            result->opaque_ = isOpaque(image);
+        }
+        bool opaque = false;
+        SDL_Surface* pixels = image ? convertForTarget(image, targetFormat_, opaque) : nullptr;
+        SDL_Texture* decoded = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+        if (!decoded && !result->failed_) {
+            logDebug(kLogTag, "image %s cannot be decoded (%s): not drawn", texture.path().c_str(),
+                     image ? SDL_GetError() : imageError.c_str());
+            result->failed_ = true;
+        } else if (decoded) {
+            result->opaque_ = opaque;
             SDL_QueryTexture(decoded, nullptr, nullptr, &result->width_, &result->height_);
             SDL_SetTextureBlendMode(decoded, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(decoded, SDL_ScaleModeLinear);
             result->texture_ = decoded;
+            if (decodeListener_) decodeListener_(decoded, texture.path());
         }
-        if (image) SDL_FreeSurface(image);
+        if (pixels) SDL_FreeSurface(pixels);
     }
     texture.setBackendData(std::move(data));
     return result;

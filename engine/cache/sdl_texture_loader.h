@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <unordered_set>
 
 #include <SDL.h>
@@ -62,13 +64,27 @@ public:
     SdlTextureData* dataFor(const Texture& texture);
     size_t decodedCount() const { return live_.size(); }
 
-    // Images above this many pixels per side are refused before decoding (a header can claim
-    // anything; no renderer we target draws more).
+    // Pictures are converted into this format as they are decoded (unknown: SDL's own choice);
+    // pictures with transparency take its alpha-carrying sibling.
+    void setTargetFormat(Uint32 format) { targetFormat_ = format; }
+    // Told of every texture decoded from now on, with its image file.
+    void setDecodeListener(std::function<void(SDL_Texture*, const std::string&)> listener) {
+        decodeListener_ = std::move(listener);
+    }
+
+    // Images above this many pixels per side, or above this many pixels in all, are refused before
+    // decoding: a header can claim anything, and a small file may declare a picture that takes
+    // gigabytes once decoded. A picture of the largest area takes 64 MB per decoded copy, and no
+    // more than two copies live at once while it is decoded (the file's pixels and the converted
+    // ones; then only the texture's).
     static constexpr int kMaxSide = 16384;
+    static constexpr int64_t kMaxPixels = 4096 * 4096;
 
 private:
     friend class SdlTextureData;
     SDL_Renderer* renderer_;
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    std::function<void(SDL_Texture*, const std::string&)> decodeListener_;
     std::unordered_set<SdlTextureData*> live_;
 };
 

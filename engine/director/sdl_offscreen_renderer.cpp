@@ -48,7 +48,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
         surface_ = nullptr;
         return;
     }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, surface_->format->format);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -53,11 +53,28 @@ uint64_t textContentHash(const TextRun& text) {
 float axisScale(float x, float y) { return std::sqrt(x * x + y * y); }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat) : renderer_(renderer), textures_(renderer) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_RendererInfo info;
-    softwareRenderer_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    softwareRenderer_ = known && info.name && std::string(info.name) == "software";
+    // The software renderer copies a picture whose format is the target's with a plain memory
+    // copy (or the fast blend), and converts every pixel of any other on every frame. A GPU
+    // renderer converts once, on upload, into its first texture format.
+    if (targetFormat == SDL_PIXELFORMAT_UNKNOWN && softwareRenderer_) {
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer)) targetFormat = SDL_GetWindowPixelFormat(window);
+    }
+    if (targetFormat == SDL_PIXELFORMAT_UNKNOWN && known && !softwareRenderer_ && info.num_texture_formats > 0)
+        targetFormat = info.texture_formats[0];
+    textures_.setTargetFormat(targetFormat);
     installSdlFontMetrics();
+}
+
+void SdlCanvas::setRecorder(SdlDrawRecorder* recorder) {
+    recorder_ = recorder;
+    textures_.setDecodeListener(recorder ? [recorder](SDL_Texture* texture, const std::string& path) {
+        recorder->pictureMade(texture, path, nullptr);
+    } : std::function<void(SDL_Texture*, const std::string&)>());
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -81,10 +98,11 @@ void SdlCanvas::beginFrame(const FrameInfo& frame) {
     }
     mapping_ = DesignToPixels::forFrame(frame, outputWidth, outputHeight);
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
+    if (recorder_) recorder_->frameBegan(outputWidth, outputHeight);
+    // The clear waits for the first picture, which may cover the whole target.
+    clearPending_ = true;
 
     const SDL_Rect target{0, 0, outputWidth, outputHeight};
     clips_.assign(1, intersect(target, toPixelRect(mapping_.viewportInPixels(frame))));
@@ -92,6 +110,7 @@ void SdlCanvas::beginFrame(const FrameInfo& frame) {
 }
 
 void SdlCanvas::endFrame() {
+    if (inFrame_) clearUnlessCovered(nullptr, nullptr, Color4B{0, 0, 0, 0});
     flushTriangles();
     if (clips_.size() > 1) logDebug(kLogTag, "a frame ended with %zu clip(s) still pushed", clips_.size() - 1);
     // Back to the design area alone (erase rather than resize: GCC 12 at -O3 warns falsely on the latter).
@@ -117,6 +136,7 @@ void SdlCanvas::applyClip() {
         const SDL_Rect& clip = clips_.back();
         clipEmpty_ = clip.w <= 0 || clip.h <= 0;
         SDL_RenderSetClipRect(renderer_, &clip);
+        if (recorder_) recorder_->clipped(clip);
     }
     ++clipGeneration_;
 }
@@ -168,70 +188,106 @@ void SdlCanvas::flushTriangles() {
     triangleTexture_ = nullptr;
 }
 
-void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
-                            const Point designCorners[4], const Point texCoords[4], const Color4B& color) {
-    if (color.a == 0 || clipEmpty_) return;
-    Point pixels[4];
+bool SdlCanvas::mapToPixels(const Point designCorners[4], Point pixels[4]) const {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (int i = 0; i < 4; ++i) {
         pixels[i] = mapping_.apply(designCorners[i]);
-        if (!std::isfinite(pixels[i].x) || !std::isfinite(pixels[i].y)) return;
+        if (!std::isfinite(pixels[i].x) || !std::isfinite(pixels[i].y)) return false;
         minX = std::min(minX, pixels[i].x);
         maxX = std::max(maxX, pixels[i].x);
         minY = std::min(minY, pixels[i].y);
         maxY = std::max(maxY, pixels[i].y);
     }
-    if (!clips_.empty()) {
-        const SDL_Rect& clip = clips_.back();
-        if (maxX <= float(clip.x) || minX >= float(clip.x + clip.w) || maxY <= float(clip.y) ||
-            minY >= float(clip.y + clip.h)) {
-            ++stats_.culled;
-            return;
-        }
-    }
+    if (clips_.empty()) return true;
+    const SDL_Rect& clip = clips_.back();
+    return maxX > float(clip.x) && minX < float(clip.x + clip.w) && maxY > float(clip.y) &&
+           minY < float(clip.y + clip.h);
+}
 
-    std::optional<CopyExPlan> plan;
-    if (texture && !alwaysTriangles_) plan = planCopyEx(pixels, texCoords);
+std::optional<CopyExPlan> SdlCanvas::planCopy(SDL_Texture* texture, const Point pixels[4], const Point texCoords[4],
+                                              bool& coversNothing) const {
+    coversNothing = false;
+    if (!texture || alwaysTriangles_) return std::nullopt;
+    std::optional<CopyExPlan> plan = planCopyEx(pixels, texCoords);
+    if (plan && !snapToWholePixels(*plan)) {
+        coversNothing = true;  // narrower than a pixel
+        return std::nullopt;
+    }
     // The software renderer turns a picture a quarter by halving its sides in whole pixels, which
     // drops a row or column of one with an odd side; triangles draw those exactly (and are rare).
     if (plan && softwareRenderer_ && (plan->angleDegrees == 90 || plan->angleDegrees == 270) &&
-        ((plan->srcW | plan->srcH) & 1)) {
+        ((plan->srcW | plan->srcH | int(plan->dstW) | int(plan->dstH)) & 1)) {
         plan.reset();
     }
-    if (plan && !snapToWholePixels(*plan)) {
-        ++stats_.culled;  // narrower than a pixel: covers nothing
+    return plan;
+}
+
+void SdlCanvas::clearUnlessCovered(const CopyExPlan* plan, const SdlTextureData* tintOwner, const Color4B& color) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // An opaque picture at full opacity, upright or half turned, whose rectangle holds the whole
+    // target (the felt of a table that fills the window) leaves nothing of the clear to be seen.
+    if (plan && tintOwner && tintOwner->opaque() && color.a == 255 &&
+        (plan->angleDegrees == 0 || plan->angleDegrees == 180) && plan->dstX <= 0 && plan->dstY <= 0 &&
+        plan->dstX + plan->dstW >= float(outputWidth_) && plan->dstY + plan->dstH >= float(outputHeight_) &&
+        !clips_.empty() && clips_.back().x <= 0 && clips_.back().y <= 0 &&
+        clips_.back().x + clips_.back().w >= outputWidth_ && clips_.back().y + clips_.back().h >= outputHeight_) {
         return;
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    stats_.cleared = true;
+    if (recorder_) recorder_->cleared();
+}
 
-    countRun(texture, color);
-    ++stats_.quads;
-
-    if (plan) {
-        flushTriangles();
-        if (tintOwner) {
-            tintOwner->setTint(color.r, color.g, color.b, color.a);
-            // Upright or half turned, an opaque picture at full opacity covers its whole rectangle.
-            const bool unblended = color.a == 255 && (plan->angleDegrees == 0 || plan->angleDegrees == 180);
-            tintOwner->setUnblended(unblended);
-            // The software renderer turns a smoothly sampled picture three to four times slower
-            // than a nearest-pixel one (while upright scaling is faster smooth): free turns there
-            // are sampled by nearest pixel, everything else smoothly.
-            const bool quarterTurn = std::fmod(plan->angleDegrees, 90.0) == 0;
-            tintOwner->setSmooth(!softwareRenderer_ || quarterTurn || smoothTurns_);
-            if (unblended && tintOwner->opaque()) ++stats_.unblendedQuads;
-        } else {
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
-        }
-        const SDL_Rect source{plan->srcX, plan->srcY, plan->srcW, plan->srcH};
-        const SDL_FRect destination{plan->dstX, plan->dstY, plan->dstW, plan->dstH};
-        SDL_RenderCopyExF(renderer_, texture, &source, &destination, plan->angleDegrees, nullptr,
-                          plan->flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        ++stats_.copyExQuads;
-        return;
+void SdlCanvas::copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, const CopyExPlan& plan,
+                            const Color4B& color) {
+    flushTriangles();
+    bool texelForPixel = false;
+    const bool smooth = wantsSmoothSampling(plan, texelForPixel);
+    if (tintOwner) {
+        tintOwner->setTint(color.r, color.g, color.b, color.a);
+        // Upright or half turned, an opaque picture at full opacity covers its whole rectangle.
+        const bool unblended = color.a == 255 && (plan.angleDegrees == 0 || plan.angleDegrees == 180);
+        tintOwner->setUnblended(unblended);
+        tintOwner->setSmooth(smooth);
+        if (!smooth && texelForPixel) ++stats_.nearestQuads;
+        if (unblended && tintOwner->opaque()) ++stats_.unblendedQuads;
+    } else {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
     }
+    const SDL_Rect source{plan.srcX, plan.srcY, plan.srcW, plan.srcH};
+    const SDL_FRect destination{plan.dstX, plan.dstY, plan.dstW, plan.dstH};
+    SDL_RenderCopyExF(renderer_, texture, &source, &destination, plan.angleDegrees, nullptr,
+                      plan.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    ++stats_.copyExQuads;
+    if (recorder_) recorder_->copied(texture, plan, color, tintOwner ? smooth : true, !texelForPixel);
+}
 
-    // The general affine case: two triangles, batched with the neighbours of the same texture.
+bool SdlCanvas::wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForPixel) const {
+    landsTexelForPixel = false;
+    const bool quarterTurn = std::fmod(plan.angleDegrees, 90.0) == 0;
+    // A picture that lands texel for pixel on whole pixels looks the same either way, and nearest
+    // sampling is the cheaper one.
+    if (quarterTurn) {
+        const bool sideways = plan.angleDegrees == 90 || plan.angleDegrees == 270;
+        const float shownW = sideways ? plan.dstH : plan.dstW, shownH = sideways ? plan.dstW : plan.dstH;
+        const float texelsW = sideways ? float(plan.srcH) : float(plan.srcW);
+        const float texelsH = sideways ? float(plan.srcW) : float(plan.srcH);
+        const float left = plan.dstX + plan.dstW / 2 - shownW / 2, top = plan.dstY + plan.dstH / 2 - shownH / 2;
+        landsTexelForPixel = shownW == texelsW && shownH == texelsH && left == std::floor(left) && top == std::floor(top);
+        if (landsTexelForPixel) return false;
+    }
+    // The software renderer turns a smoothly sampled picture three to four times slower than a
+    // nearest-pixel one (while upright scaling is faster smooth): free turns there are sampled by
+    // nearest pixel, everything else smoothly.
+    return !softwareRenderer_ || quarterTurn || smoothTurns_;
+}
+
+void SdlCanvas::queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
+                               const Point pixels[4], const Point texCoords[4], const Color4B& color) {
     if (triangleBatchOpen_ && triangleTexture_ != texture) flushTriangles();
     if (tintOwner) {
         tintOwner->setTint(255, 255, 255, 255);  // the vertex colours tint instead
@@ -253,6 +309,32 @@ void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureH
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int index : order) indices_.push_back(first + index);
     ++stats_.geometryQuads;
+    if (recorder_) recorder_->triangles(texture, pixels, texCoords, textureWidth, textureHeight, color);
+}
+
+void SdlCanvas::drawPicture(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
+                            const Point designCorners[4], const Point texCoords[4], const Color4B& color) {
+    if (color.a == 0 || clipEmpty_) return;
+    Point pixels[4];
+    if (!mapToPixels(designCorners, pixels)) {
+        ++stats_.culled;  // outside the clip, or nowhere
+        return;
+    }
+    bool coversNothing = false;
+    const std::optional<CopyExPlan> plan = planCopy(texture, pixels, texCoords, coversNothing);
+    if (coversNothing) {
+        ++stats_.culled;
+        return;
+    }
+    clearUnlessCovered(plan ? &*plan : nullptr, tintOwner, color);
+    countRun(texture, color);
+    ++stats_.quads;
+    if (plan) {
+        copyPicture(texture, tintOwner, *plan, color);
+    } else {
+        // The general affine case: two triangles, batched with the neighbours of the same texture.
+        queueTriangles(texture, textureWidth, textureHeight, tintOwner, pixels, texCoords, color);
+    }
 }
 
 void SdlCanvas::drawQuad(const Quad& quad) {
@@ -308,6 +390,7 @@ void SdlCanvas::drawText(const TextRun& text) {
         CachedText entry;
         entry.width = picture->w;
         entry.height = picture->h;
+        if (texture && recorder_) recorder_->pictureMade(texture, std::string(), picture);
         SDL_FreeSurface(picture);
         if (!texture) {
             logDebug(kLogTag, "text picture cannot become a texture: %s", SDL_GetError());

@@ -10,12 +10,15 @@
 
 #include "engine/cache/sdl_texture_loader.h"
 #include "engine/render/canvas.h"
+#include "engine/render/sdl_draw_recorder.h"
 #include "engine/render/sdl_quad_mapping.h"
 
 namespace engine {
 
-// Each frame clears the whole target to black (the letterbox bars) and clips everything to the
-// design area. A quad that is only moved, scaled, turned or mirrored goes through
+// Each frame clears the whole target to black (the letterbox bars), unless its first picture is
+// an opaque one that covers the whole target, and clips everything to the design area. Pictures
+// are decoded into the target's own pixel format, so the software renderer copies them instead of
+// converting every pixel every frame. A quad that is only moved, scaled, turned or mirrored goes through
 // SDL_RenderCopyEx (SDL queues consecutive copies of one texture as one batch; on the software
 // renderer this is several times faster than triangles for turned quads); a sheared quad is
 // collected with its neighbours of the same texture into one SDL_RenderGeometry call. A TrueType
@@ -25,8 +28,9 @@ namespace engine {
 class SdlCanvas : public Canvas {
 public:
     // The renderer is not owned. Building a canvas installs the SDL_ttf font metrics, so labels
-    // measure with the fonts they are drawn with.
-    explicit SdlCanvas(SDL_Renderer* renderer);
+    // measure with the fonts they are drawn with. `targetFormat` is the pixel format of the
+    // renderer's target when it draws into a surface of its own (a window's is asked of the window).
+    explicit SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -50,6 +54,8 @@ public:
         size_t textRenders = 0;     // text pictures rendered (once per label change)
         size_t culled = 0;          // quads wholly outside the clip, skipped
         size_t unblendedQuads = 0;  // opaque pictures copied without blending
+        size_t nearestQuads = 0;    // copies that land texel for pixel, sampled by nearest pixel
+        bool cleared = false;       // whether the target was cleared before drawing
     };
     const FrameStats& frameStats() const { return stats_; }
 
@@ -62,6 +68,8 @@ public:
     void setAlwaysUseTriangles(bool on) { alwaysTriangles_ = on; }
     // On the software renderer, sample freely turned pictures smoothly too (slower; see drawPicture).
     void setSmoothTurns(bool on) { smoothTurns_ = on; }
+    // Tells a listener what goes to the renderer (not owned; null to stop). See SdlDrawRecorder.
+    void setRecorder(SdlDrawRecorder* recorder);
 
     // A text picture not drawn for this many frames is freed (its label is gone or hidden).
     static constexpr uint64_t kTextIdleFrames = 600;
@@ -85,6 +93,17 @@ private:
     // Draws an SDL texture's image rectangle (texCoords, image pixels) onto design-space corners.
     void drawPicture(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
                      const Point designCorners[4], const Point texCoords[4], const Color4B& color);
+    // The phases of drawing one picture: where its corners land (false when outside the clip or
+    // nowhere), whether one copy can draw it, the clear it may make unnecessary, then the copy or
+    // the triangles.
+    bool mapToPixels(const Point designCorners[4], Point pixels[4]) const;
+    std::optional<CopyExPlan> planCopy(SDL_Texture* texture, const Point pixels[4], const Point texCoords[4],
+                                       bool& coversNothing) const;
+    void clearUnlessCovered(const CopyExPlan* plan, const SdlTextureData* tintOwner, const Color4B& color);
+    void copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, const CopyExPlan& plan, const Color4B& color);
+    bool wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForPixel) const;
+    void queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
+                        const Point pixels[4], const Point texCoords[4], const Color4B& color);
     void countRun(SDL_Texture* texture, const Color4B& color);
     void flushTriangles();
     void applyClip();
@@ -96,6 +115,9 @@ private:
     DesignToPixels mapping_;
     FrameStats stats_;
     bool inFrame_ = false;
+    bool clearPending_ = false;
+    int outputWidth_ = 0, outputHeight_ = 0;
+    SdlDrawRecorder* recorder_ = nullptr;
     bool alwaysTriangles_ = false;
     bool softwareRenderer_ = false;
     bool smoothTurns_ = false;

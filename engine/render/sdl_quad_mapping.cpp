@@ -110,8 +110,11 @@ std::optional<CopyExPlan> planCopyEx(const Point pixelCorners[4], const Point te
     const double radians = degrees * M_PI / 180.0;
     plan.flipHorizontal = ax.x * std::cos(radians) + ax.y * std::sin(radians) < 0;
 
-    plan.dstW = lx * float(plan.srcW);
-    plan.dstH = ly * float(plan.srcH);
+    // The destination is the quad itself, not the rounded source mapped back: neighbours cut at a
+    // fractional texel (a nine-slice's thirds) must keep the edge they share, or each rounds its
+    // own way and a seam opens between them.
+    plan.dstW = lx * (maxX - minX);
+    plan.dstH = ly * (maxY - minY);
     // The centre of the image rectangle, mapped.
     const Point centreOffset((minX + maxX) / 2 - texCoords[0].x, (minY + maxY) / 2 - texCoords[0].y);
     const Point centre(p0.x + ax.x * centreOffset.x + ay.x * centreOffset.y,
@@ -122,14 +125,20 @@ std::optional<CopyExPlan> planCopyEx(const Point pixelCorners[4], const Point te
 }
 
 bool snapToWholePixels(CopyExPlan& plan) {
-    if (plan.angleDegrees != 0 && plan.angleDegrees != 180) return true;
-    const float left = std::round(plan.dstX), right = std::round(plan.dstX + plan.dstW);
-    const float top = std::round(plan.dstY), bottom = std::round(plan.dstY + plan.dstH);
-    plan.dstX = left;
-    plan.dstY = top;
-    plan.dstW = right - left;
-    plan.dstH = bottom - top;
-    return plan.dstW > 0 && plan.dstH > 0;
+    const bool quarter = plan.angleDegrees == 90 || plan.angleDegrees == 270;
+    if (plan.angleDegrees != 0 && plan.angleDegrees != 180 && !quarter) return true;
+    // The rectangle as it lands on the target: a quarter turn swaps its sides about its centre.
+    const float centreX = plan.dstX + plan.dstW / 2, centreY = plan.dstY + plan.dstH / 2;
+    const float shownW = quarter ? plan.dstH : plan.dstW, shownH = quarter ? plan.dstW : plan.dstH;
+    const float left = std::round(centreX - shownW / 2), right = std::round(centreX + shownW / 2);
+    const float top = std::round(centreY - shownH / 2), bottom = std::round(centreY + shownH / 2);
+    if (right <= left || bottom <= top) return false;
+    const float w = right - left, h = bottom - top;
+    plan.dstW = quarter ? h : w;
+    plan.dstH = quarter ? w : h;
+    plan.dstX = (left + right) / 2 - plan.dstW / 2;
+    plan.dstY = (top + bottom) / 2 - plan.dstH / 2;
+    return true;
 }
 
 }  // namespace engine

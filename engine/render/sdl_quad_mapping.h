@@ -44,11 +44,12 @@ struct CopyExPlan {
 // the quad is degenerate: such quads need triangles.
 std::optional<CopyExPlan> planCopyEx(const Point pixelCorners[4], const Point texCoords[4]);
 
-// Rounds an upright or half-turned plan's edges to whole pixels, each edge on its own, so that
-// pictures laid edge to edge at fractional positions (the nine cells of a stretched panel, a row
-// of atlas tiles) share their border pixel: renderers that truncate a float rectangle's origin
-// and size separately would otherwise leave one-pixel gaps between them. Quarter and free turns
-// are left as they are. False when the snapped picture covers no whole pixel (nothing to draw).
+// Rounds the edges of a plan that lands as an axis-aligned rectangle (upright, half or quarter
+// turned) to whole pixels, each edge on its own, so that pictures laid edge to edge at fractional
+// positions (the nine cells of a stretched panel, a row of atlas tiles) share their border pixel:
+// renderers that truncate a float rectangle's origin and size separately would otherwise leave
+// one-pixel gaps between them. Free turns are left as they are. False when the snapped picture
+// covers no whole pixel (nothing to draw).
 bool snapToWholePixels(CopyExPlan& plan);
 
 }  // namespace engine

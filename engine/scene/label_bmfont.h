@@ -8,6 +8,7 @@
 #include "engine/cache/texture.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/bmfont_configuration.h"
+#include "engine/scene/bmfont_layout.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -18,9 +19,13 @@ namespace engine {
 // the label by its content size places all of what is drawn. The content size is the widest
 // line by lineHeight × lines. With a line width, words that would pass it start a new line and the
 // content width is the line width; lines are aligned inside it. Characters the font lacks are
-// skipped (logged once per label text). Anchor point (0.5, 0.5).
+// skipped (logged once per label text). A text longer than kMaxTextBytes is cut there, at a
+// character's start, with a log line: no screen shows that much, and a label of it would cost a
+// quad per glyph every frame. Anchor point (0.5, 0.5).
 class LabelBMFont : public Node {
 public:
+    static constexpr size_t kMaxTextBytes = 64 * 1024;
+
     static LabelBMFont* create(const std::string& text, const std::string& fntFile, float lineWidth = 0,
                                TextHAlignment alignment = TextHAlignment::Left);  // null without a font
     bool initWithString(const std::string& text, const std::string& fntFile, float lineWidth,
@@ -38,28 +43,23 @@ public:
     void setFntFile(const std::string& fntFile);
     BMFontConfiguration* getConfiguration() const { return config_.get(); }
 
-    // One glyph as laid out: its rectangle in the label's space and in the page image.
-    struct PlacedGlyph {
-        uint32_t id;
-        Rect localRect;
-        Rect sourceRect;
-        int page;
-    };
-    const std::vector<PlacedGlyph>& getPlacedGlyphs() const { return placed_; }
-    size_t getLineCount() const { return lineCount_; }
+    using PlacedGlyph = BMFontPlacedGlyph;
+    const std::vector<PlacedGlyph>& getPlacedGlyphs() const { return layout_.glyphs; }
+    size_t getLineCount() const { return layout_.lineCount; }
 
     void draw(Canvas& canvas, const DrawState& state) override;
 
 protected:
     LabelBMFont();
     void layout();
+    // Stores the text, cut to kMaxTextBytes with a log line when it is longer.
+    void storeText(const std::string& text);
     std::string text_;
     float lineWidth_ = 0;
     TextHAlignment alignment_ = TextHAlignment::Left;
     RefPtr<BMFontConfiguration> config_;
     std::vector<RefPtr<Texture>> pageTextures_;  // by page id; null where a page image is missing
-    std::vector<PlacedGlyph> placed_;
-    size_t lineCount_ = 0;
+    BMFontLayout layout_;
 };
 
 }  // namespace engine

@@ -124,11 +124,16 @@ TEST(QuadMapping, NeighboursAtFractionalEdgesShareTheirBorderPixelOnceSnapped) {
     ASSERT_TRUE(thin.has_value());
     EXPECT_FALSE(engine::snapToWholePixels(*thin));
 
-    // Quarter turns keep their exact geometry.
+    // A quarter turn lands as an upright rectangle too, and its edges go to whole pixels as it
+    // lands (the unturned rectangle it is given as has its sides swapped about the same centre).
     const Point turned[4] = {Point(110.5f, 190), Point(110.5f, 230), Point(130.5f, 230), Point(130.5f, 190)};
     auto quarter = planCopyEx(turned, kUpright);
     ASSERT_TRUE(quarter.has_value());
-    const CopyExPlan before = *quarter;
+    ASSERT_EQ(quarter->angleDegrees, 90);
     EXPECT_TRUE(engine::snapToWholePixels(*quarter));
-    EXPECT_EQ(quarter->dstX, before.dstX);
+    const float centreX = quarter->dstX + quarter->dstW / 2, centreY = quarter->dstY + quarter->dstH / 2;
+    EXPECT_EQ(centreX - quarter->dstH / 2, 111) << "left edge as shown";
+    EXPECT_EQ(centreX + quarter->dstH / 2, 131) << "right edge as shown";
+    EXPECT_EQ(centreY - quarter->dstW / 2, 190) << "top edge as shown";
+    EXPECT_EQ(centreY + quarter->dstW / 2, 230) << "bottom edge as shown";
 }

@@ -1,6 +1,8 @@
 // Every resource folder holds what the table names: atlas frames, bitmap fonts, sounds and text ids, and builds a playable table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 namespace {
 
@@ -41,7 +43,18 @@ const char* const kTextIds[] = {
     "splitcondition",  "doublecondition", "insurancelose", "refilled",
 };
 
-class TableAssets : public ::testing::TestWithParam<const char*> {};
+// Every Resource… folder shipped under assets/, so a folder added later is checked without a change here.
+std::vector<std::string> shippedResourceFolders() {
+    std::vector<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(BJ_SOURCE_DIR "/assets")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name.rfind("Resource", 0) == 0) folders.push_back(name);
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+class TableAssets : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
 
@@ -88,4 +101,12 @@ TEST_P(TableAssets, the_folder_holds_every_frame_font_sound_and_text_the_table_n
     EXPECT_EQ(table.credits(), 1050);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFolder, TableAssets, ::testing::Values("Resource1280x720", "Resource1024x768"));
+TEST(TableAssetFolders, the_game_ships_a_4_3_an_hd_and_a_full_hd_folder) {
+    const std::vector<std::string> folders = shippedResourceFolders();
+    for (const char* expected : {"Resource1024x768", "Resource1280x720", "Resource1920x1080"}) {
+        EXPECT_NE(std::find(folders.begin(), folders.end(), expected), folders.end()) << expected;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFolder, TableAssets, ::testing::ValuesIn(shippedResourceFolders()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -14,7 +14,7 @@ from PIL import Image  # noqa: E402
 from bjassets import files  # noqa: E402
 from bjassets.resources import BMFont, Resources  # noqa: E402
 
-FOLDERS = ["Resource1280x720", "Resource1024x768"]
+FOLDERS = ["Resource1280x720", "Resource1024x768", "Resource1920x1080"]
 RECT = re.compile(r"^\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}$")
 faults = []
 

@@ -23,9 +23,12 @@ def main():
     for res in ALL:
         for face, (_, key, ttf, fill, outline, ocol, shadow) in FONTS.items():
             size = res.fonts[key]
-            o = outline if res.s >= 1.0 or outline < 2 else outline
+            # outlines and shadows grow with the art above 1280x720; smaller folders keep them
+            grow = res.s if res.s > 1.0 else 1.0
+            o = round(outline * grow)
+            sh = (round(shadow[0] * grow), round(shadow[1] * grow))
             bmfont.build(files.out(res.name, "Localization", "EN", face + ".fnt"), face, ttf, size,
-                         fill=fill, outline=o, outline_colour=ocol, shadow=shadow,
+                         fill=fill, outline=o, outline_colour=ocol, shadow=sh,
                          shadow_colour=(0, 0, 0, 150), page_width=512 if size >= 28 else 256)
         print(f"fonts: {res.name}")
 

@@ -34,10 +34,10 @@ def menu_frames(res):
 
 def main():
     for res in ALL:
-        atlas.build(menu_frames(res), files.out(res.name, "Sprites", "k2vmenu.plist"))
+        atlas.build(menu_frames(res), files.out(res.name, "Sprites", "k2vmenu.plist"), width=res.atlas_width)
         bg = M.menu_background(res).quantize(colors=128, method=Image.Quantize.LIBIMAGEQUANT, dither=0)
         atlas.single("k2vmenubg", bg, files.out(res.name, "Sprites", "k2vmenubg.plist"))
-        files.save_png(M.popup_backdrop(), files.out(res.name, "Sprites", "k2vpopbg.png"))
+        files.save_png(M.popup_backdrop(res.popbg), files.out(res.name, "Sprites", "k2vpopbg.png"))
         print(f"menu sprites: {res.name}")
 
 

@@ -43,7 +43,7 @@ def table_frames(res):
 
 def main():
     for res in ALL:
-        atlas.build(table_frames(res), files.out(res.name, "Sprites", "k2velements.plist"))
+        atlas.build(table_frames(res), files.out(res.name, "Sprites", "k2velements.plist"), width=res.atlas_width)
         felt = felt_art.felt(res)
         # 128 colours keep the cloth's grain and the print while the file stays small
         felt = felt.quantize(colors=128, method=Image.Quantize.LIBIMAGEQUANT, dither=0)

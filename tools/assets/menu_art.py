@@ -202,9 +202,8 @@ def spinner_frames(res, count=12):
     return frames
 
 
-def popup_backdrop():
-    """The dim backdrop behind popups, stretched over the window as a nine-slice picture."""
-    n = 96
+def popup_backdrop(n=96):
+    """The dim backdrop behind popups, stretched over the window as a nine-slice picture n pixels square."""
     c = Canvas(n, n)
-    c.fill_mask(D.rounded_mask(c, 0, 0, n, n, 12), (4, 14, 9, 175))
+    c.fill_mask(D.rounded_mask(c, 0, 0, n, n, 12 * n / 96), (4, 14, 9, 175))
     return c.image()

@@ -49,6 +49,8 @@ class Res:
     help: dict = field(default_factory=dict)
     fonts: dict = field(default_factory=dict)
     ttf: dict = field(default_factory=dict)
+    atlas_width: int = 1024   # width of the sprite atlases; the full-HD logo needs a wider sheet
+    popbg: int = 96           # side of the popup backdrop's nine-slice picture
 
     def score_point(self, card_point):
         cw, ch = self.card
@@ -118,4 +120,35 @@ SD = Res(
     ttf=dict(caption=16, name=19, title=36, loading=26, panel_title=32),
 )
 
-ALL = [HD, SD]
+# Full HD: the 1280x720 plan drawn half as large again, except the chip panel. The table moves the panel a
+# fixed 500 points to put it away, so at this size it stays 500 wide (chips 100, panel text 20) and keeps
+# HD's share of a sliver at the right edge while it is out.
+FHD = Res(
+    name="Resource1920x1080", w=1920, h=1080, s=1.5,
+    card=(150, 210),
+    dealer=(960, 862), player=(960, 428), split=(1440, 428),
+    score_bg=(90, 57),
+    shoe=(1518, 897), shoe_size=(306, 201), shoe_mouth=(1428, 873),
+    msgbox=(960, 652), msgbox_size=(840, 120),
+    info=(240, 907), info_size=(435, 300),
+    pause=(1842, 1002), pause_size=96,
+    bet_circle=(960, 210), bet_radius=69,
+    btn_size=(255, 93), btnbet=(435, 90), btndeal=(714, 90),
+    slider=(1643, 105), slider_size=(500, 180),
+    chip=100, chip_y=127, chip_dx=116, slider_text_y=37,
+    arcs=dict(centre_x=960, radius=1350, bj_y=717, dealer_y=660, ins_y=588, ins_band=42, ins_span=495,
+              bj_size=46, dealer_size=31, ins_size=24),
+    menu=dict(logo=(960, 720), play=(960, 375), play_size=(450, 138), setting=(1788, 117), round=126,
+              strip_size=(645, 150), strip_buttons=[1293, 1443, 1593], adview=(960, 45, 480, 75),
+              spinner=(960, 375), loading=(960, 252, 630, 66)),
+    pause_menu=dict(panel=(960, 540), panel_size=(1080, 705), title=(960, 822, 630, 81),
+                    left_x=810, right_x=1290, ys=[678, 528, 378], wide=(495, 126), round=138),
+    help=dict(panel=(960, 540), panel_size=(1770, 1035), title=(900, 990, 900, 75),
+              view=(900, 558, 1500, 780), back=(1752, 954), up=(1752, 678), down=(1752, 438),
+              version=(900, 102, 600, 45), round=126),
+    fonts=dict(total=39, button=37, amount=36, stack=45, result=46, small=20),
+    ttf=dict(caption=25, name=31, title=60, loading=42, panel_title=54),
+    atlas_width=2048, popbg=144,
+)
+
+ALL = [HD, SD, FHD]
