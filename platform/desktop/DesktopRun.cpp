@@ -132,6 +132,27 @@ private:
 };
 
 bool DesktopSession::start(RunResult& result) {
+    // The script first: a script that cannot be read is a mistake on the command line, found before a
+    // window opens.
+    if (!options_.scriptFile.empty()) {
+        std::string whyNot;
+        script_ = InputScript::load(options_.scriptFile, &whyNot);
+        if (!script_) {
+            result.error = "--script " + options_.scriptFile + ": " + whyNot;
+            result.exitCode = kExitBadCommandLine;
+            return false;
+        }
+    }
+    // The same for the override configuration file (its contents are checked when the game reads it).
+    if (!options_.configFile.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(options_.configFile, error) ||
+            !std::ifstream(options_.configFile, std::ios::binary)) {
+            result.error = "--config " + options_.configFile + ": cannot be opened as a file";
+            result.exitCode = kExitBadCommandLine;
+            return false;
+        }
+    }
     std::string assets = options_.assetsFolder;
     if (assets.empty()) {
         assets = defaultAssetsFolder();
@@ -152,15 +173,6 @@ bool DesktopSession::start(RunResult& result) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(assets, error);
         if (!error) assets = absolute.lexically_normal().string();
-    }
-    if (!options_.configFile.empty()) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(options_.configFile, error) ||
-            !std::ifstream(options_.configFile, std::ios::binary)) {
-            result.error = "--config " + options_.configFile + ": the file cannot be read";
-            result.exitCode = 2;
-            return false;
-        }
     }
     if (!window_.open(kWindowTitle, options_.windowWidth, options_.windowHeight)) {
         result.error = std::string("the window cannot open: ") + SDL_GetError();
@@ -200,7 +212,6 @@ bool DesktopSession::start(RunResult& result) {
     launched_ = true;
     updateGeometry();
 
-    if (!options_.scriptFile.empty()) script_ = InputScript::load(options_.scriptFile);
     wallStart_ = std::chrono::steady_clock::now();
     return true;
 }
