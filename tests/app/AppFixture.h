@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,18 +21,19 @@
 #include "game/screens/SplashScene.h"
 #include "game/table/GameWorldScene.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/headless/scratch_folder.h"
 
 namespace app_test {
 
 inline const std::string kRealAssets = BJ_SOURCE_DIR "/assets";
 
 // An assets folder of one resource folder (named as asked) whose files are the real HD folder's,
-// with its own 01config.xml, and room for language folders, an override file and pictures.
+// with its own 01config.xml, only the English language folder, and room for more language
+// folders, an override file and pictures.
 class LaunchAssets {
 public:
-    explicit LaunchAssets(const std::string& config, const std::string& folder = "Resource1280x720") : folder_(folder) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bj-app-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) root_ = made;
+    explicit LaunchAssets(const std::string& config, const std::string& folder = "Resource1280x720")
+        : scratch_("app"), root_(scratch_.root().substr(0, scratch_.root().size() - 1)) {
         namespace fs = std::filesystem;
         for (const char* shared : {"Audio", "Raw", "fonts", "Localization/EN", "Localization/Text"}) link(shared, shared);
         for (const auto& entry : fs::directory_iterator(kRealAssets + "/Resource1280x720")) {
@@ -41,10 +41,6 @@ public:
             if (name.find("config.xml") == std::string::npos) link("Resource1280x720/" + name, folder + "/" + name);
         }
         write(folder + "/01config.xml", config);
-    }
-    ~LaunchAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
     LaunchAssets(const LaunchAssets&) = delete;
     LaunchAssets& operator=(const LaunchAssets&) = delete;
@@ -71,8 +67,8 @@ private:
         std::filesystem::create_directories(full.parent_path());
         std::filesystem::create_symlink(kRealAssets + "/" + real, full);
     }
-    std::string root_;
-    std::string folder_;
+    headless::ScratchFolder scratch_;
+    std::string root_;  // without the closing "/"
 };
 
 // A configuration file of the given elements.

@@ -143,8 +143,11 @@ TEST(Launch, the_device_language_is_taken_when_its_folder_has_a_non_empty_probe_
 }
 
 TEST(Launch, the_language_choice_keeps_its_new_prefix_even_when_the_folder_is_missing) {
-    HeadlessGame game;
-    EXPECT_FALSE(GameApplication::setLanguageType(2));  // no FR folder in the assets
+    LaunchAssets assets(configFile(""));  // English only
+    HeadlessGame::Options options;
+    options.assetsRoot = assets.root();
+    HeadlessGame game(options);
+    EXPECT_FALSE(GameApplication::setLanguageType(2));
     EXPECT_EQ(engine::getLanguagePrefix(), "FR");
     EXPECT_FALSE(GameApplication::setLanguageType(7));
     EXPECT_FALSE(GameApplication::setLanguageType(-1));
