@@ -21,7 +21,7 @@ struct DesktopOptions {
     std::string screenshotFile;
     // Set by --frames: quit after this many frames.
     std::optional<long> frameLimit;
-    // Set by --script: a file of timed clicks and keys (see DesktopScript.h).
+    // Set by --script: a file of timed clicks and keys (kInputScriptFormat in DesktopScript.h).
     std::string scriptFile;
     bool showHelp = false;
 };
@@ -29,15 +29,19 @@ struct DesktopOptions {
 // What parsing gave: the options, or one line saying what was wrong.
 struct ParsedOptions {
     DesktopOptions options;
-    std::string error;  // empty when the command line was good
+    // Empty when the command line was good; otherwise the command-line library's message, naming the
+    // option and the value (or the argument it did not expect).
+    std::string error;
 };
 
 // Parses argv (argv[0] is the program). Unknown options, missing or malformed values and sizes
-// outside 64..16384 pixels are errors.
+// outside 64..16384 pixels are errors. A repeated option takes its last value; "--size=800x600"
+// is read like "--size 800x600".
 ParsedOptions parseDesktopOptions(int argc, const char* const argv[]);
 ParsedOptions parseDesktopOptions(const std::vector<std::string>& arguments);
 
-// The usage text printed by --help and after a bad command line.
+// The help printed by --help and after a bad command line, generated from the option declarations;
+// it ends with the input script's format.
 std::string desktopUsage(const std::string& program);
 
 }  // namespace desktop_host

@@ -123,6 +123,17 @@ private:
 };
 
 bool DesktopSession::start(RunResult& result) {
+    // The script first: a script that cannot be read is a mistake on the command line, found before a
+    // window opens.
+    if (!options_.scriptFile.empty()) {
+        std::string whyNot;
+        script_ = InputScript::load(options_.scriptFile, &whyNot);
+        if (!script_) {
+            result.error = "--script " + options_.scriptFile + ": " + whyNot;
+            result.exitCode = kExitBadCommandLine;
+            return false;
+        }
+    }
     std::string assets = options_.assetsFolder;
     if (assets.empty()) {
         assets = defaultAssetsFolder();
@@ -177,7 +188,6 @@ bool DesktopSession::start(RunResult& result) {
     launched_ = true;
     updateGeometry();
 
-    if (!options_.scriptFile.empty()) script_ = InputScript::load(options_.scriptFile);
     wallStart_ = std::chrono::steady_clock::now();
     return true;
 }
@@ -255,7 +265,7 @@ void DesktopSession::handleEvents() {
 RunResult DesktopSession::run() {
     RunResult result;
     if (!start(result)) {
-        result.exitCode = 1;
+        if (result.exitCode == 0) result.exitCode = 1;
         engine::logDebug(kLogTag, "Blackjack cannot start: %s", result.error.c_str());
         return result;
     }
