@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -71,6 +72,21 @@ const CLI::Validator kWindowSize(
     },
     "each side 64 to 16384", "WINDOW SIZE");
 
+// The language folders the game ships texts for; "fr" is read as "FR".
+const CLI::Validator kLanguage(
+    [](std::string& text) -> std::string {
+        std::string upper;
+        for (char c : text) upper.push_back(char(std::toupper(static_cast<unsigned char>(c))));
+        for (const char* known : {"EN", "ZH", "FR", "IT", "DE", "ES", "RU"}) {
+            if (upper == known) {
+                text = upper;
+                return {};
+            }
+        }
+        return "Value " + text + " is not one of the game's languages EN, ZH, FR, IT, DE, ES, RU";
+    },
+    "EN, ZH, FR, IT, DE, ES or RU", "LANGUAGE");
+
 // Every option, bound to the fields of `options` (their values are the defaults); the values that
 // need a second step land in the strings and optionals given.
 struct OptionTargets {
@@ -82,7 +98,8 @@ struct OptionTargets {
 
 void declareOptions(CLI::App& app, DesktopOptions& options, OptionTargets& targets) {
     app.description("Blackjack at a table in a window. Keys: arrows move the focus, Enter or Space presses the\n"
-                    "focused button, Escape is back; a game pad's D-pad or left stick and A do the same.");
+                    "focused button, Escape is back; a game pad's D-pad or left stick and A do the same. F11 or\n"
+                    "Alt+Enter switch fullscreen; on the help page the wheel, PageUp and PageDown scroll.");
     app.footer(kInputScriptFormat);
     // A repeated option takes its last value, as a command line built up in a script expects.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -108,6 +125,15 @@ void declareOptions(CLI::App& app, DesktopOptions& options, OptionTargets& targe
         ->transform(kWholeNumber)
         ->check(CLI::PositiveNumber);
     app.add_option("--script", options.scriptFile, "play timed input from FILE (the format is below)")
+        ->type_name("FILE")
+        ->check(kNotEmpty);
+    app.add_option("--lang", options.language, "the language of the texts (default: the desktop's)")
+        ->type_name("XX")
+        ->transform(kLanguage);
+    app.add_flag("--fullscreen", options.fullscreen, "start fullscreen (F11 or Alt+Enter switch back and forth)");
+    app.add_option("--config", options.configFile,
+                   "an override configuration file, read as BlackjackConfig.xml in the user data folder is, "
+                   "just before that one")
         ->type_name("FILE")
         ->check(kNotEmpty);
 }

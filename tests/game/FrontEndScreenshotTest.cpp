@@ -1,4 +1,4 @@
-// Offscreen pictures of the main menu (closed and with its settings strip out) and of the pause popup over the table, at 1280x720 and 1920x1080, with checks that their buttons, logo, panel and title are drawn where each folder's layout puts them.
+// Offscreen pictures of the main menu (closed and with its settings strip out), the help popup and the pause popup over the table, at 1280x720 and 1920x1080, with checks that their buttons, logo, panels, titles and the help page's web view sit where each folder's layout puts them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "QIMExtensions/QIMCommon/TargetResourceUtil.h"
 #include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/scene/control_button.h"
+#include "game/screens/HelpPopUpScene.h"
 #include "game/screens/MainMenuScene.h"
 #include "game/screens/PauseMenuPopUpScene.h"
 #include "game/table/GameWorldScene.h"
@@ -140,6 +141,34 @@ TEST_P(FrontEndScreenshots, the_pause_popup_shows_its_panel_title_and_six_button
     EXPECT_NEAR(words->midX(), title.midX(), 4 * W / 1280.0f) << *words;
     EXPECT_NEAR(words->midY(), title.midY(), 6 * W / 1280.0f) << *words;
     EXPECT_LT(words->width(), title.width()) << *words;
+}
+
+TEST_P(FrontEndScreenshots, the_help_popup_lays_the_page_over_its_panel_where_the_layout_marks_it) {
+    ASSERT_TRUE(game.press("btnsetting"));
+    game.runFor(1.5);
+    ASSERT_TRUE(game.press("btnhelp"));
+    ASSERT_TRUE(game.runUntil([this] { return game.screen<HelpPopUpScene>() != nullptr; }));
+    game.runFor(0.5);
+    save("help");
+
+    const picture_probe::LayoutBoxes layout("Layouts/help.xml");
+    ASSERT_TRUE(layout.isRead());
+    expectButtonsAtTheirPlaces(layout, {"btnback", "btnup", "btndwn"});
+    const Box panel = layout.byName("k2vpanel");
+    picture_probe::expectCentredOn(*picture, uiNode("k2vpanel"), panel.midX(), panel.midY(), panel.width(),
+                                   panel.height(), "panel");
+    // The page's rectangle in window pixels (top left origin); the window has the design size.
+    const Box view = layout.byName("help_view_node");
+    const std::string rect = std::to_string(int(view.minX)) + "," + std::to_string(int(H - view.maxY)) + "," +
+                             std::to_string(int(view.width())) + "," + std::to_string(int(view.height())) + ",";
+    bool asked = false;
+    for (const std::string& call : game_host().calls) {
+        if (call.rfind("initWebViewJNI(", 0) != 0) continue;
+        asked = true;
+        EXPECT_EQ(call.substr(15, rect.size()), rect) << call;
+        EXPECT_NE(call.find("/" + GetParam() + "/"), std::string::npos) << call;
+    }
+    EXPECT_TRUE(asked) << "the host was not asked for the web view";
 }
 
 INSTANTIATE_TEST_SUITE_P(SixteenByNine, FrontEndScreenshots, ::testing::Values("Resource1280x720", "Resource1920x1080"),

@@ -30,11 +30,15 @@ TEST(DesktopOptions, noArgumentsGiveTheDefaults) {
     EXPECT_FALSE(parsed.options.frameLimit);
     EXPECT_TRUE(parsed.options.scriptFile.empty());
     EXPECT_FALSE(parsed.options.showHelp);
+    EXPECT_EQ(parsed.options.language, "");
+    EXPECT_FALSE(parsed.options.fullscreen);
+    EXPECT_EQ(parsed.options.configFile, "");
 }
 
 TEST(DesktopOptions, everyOptionIsRead) {
     const auto parsed = parse({"--assets", "/opt/game/assets", "--size", "1024x768", "--seed", "1609459200",
-                               "--screenshot-after", "2.5", "shot.png", "--frames", "300", "--script", "round.txt"});
+                               "--screenshot-after", "2.5", "shot.png", "--frames", "300", "--script", "round.txt", "--lang", "fr",
+                               "--fullscreen", "--config", "/tmp/BlackjackConfig.xml"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_EQ(o.assetsFolder, "/opt/game/assets");
@@ -48,6 +52,9 @@ TEST(DesktopOptions, everyOptionIsRead) {
     ASSERT_TRUE(o.frameLimit);
     EXPECT_EQ(*o.frameLimit, 300);
     EXPECT_EQ(o.scriptFile, "round.txt");
+    EXPECT_EQ(o.language, "FR");
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.configFile, "/tmp/BlackjackConfig.xml");
     EXPECT_TRUE(parse({"--help"}).options.showHelp);
     EXPECT_EQ(parse({"--size", "800X600"}).options.windowWidth, 800);
 }
@@ -65,7 +72,12 @@ TEST(DesktopOptions, aRepeatedOptionTakesItsLastValueAndAnEqualsSignJoinsAValue)
 // did not expect).
 TEST(DesktopOptions, badCommandLinesAreRefusedWithTheOptionAndTheValueNamed) {
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
-        {{"--fullscreen"}, {"--fullscreen", "not expected"}},
+        {{"--windowed"}, {"--windowed", "not expected"}},
+        {{"--lang"}, {"--lang", "missing"}},
+        {{"--lang", "PT"}, {"--lang", "PT is not one of the game's languages"}},
+        {{"--lang", "english"}, {"--lang", "english"}},
+        {{"--config"}, {"--config", "missing"}},
+        {{"--config", ""}, {"--config", "empty"}},
         {{"window"}, {"window", "not expected"}},
         {{"--size"}, {"--size", "missing"}},
         {{"--size", "1280"}, {"--size", "1280 is not WIDTHxHEIGHT"}},
@@ -102,7 +114,8 @@ TEST(DesktopOptions, badCommandLinesAreRefusedWithTheOptionAndTheValueNamed) {
 
 TEST(DesktopOptions, theHelpNamesEveryOptionAndGivesTheScriptFormat) {
     const std::string usage = desktop_host::desktopUsage("blackjack");
-    for (const char* part : {"--assets", "--size", "--seed", "--screenshot-after", "--frames", "--script", "1280x720",
+    for (const char* part : {"--assets", "--size", "--seed", "--screenshot-after", "--frames", "--script", "--lang", "--fullscreen",
+                             "--config", "1280x720",
                              "at 1.5 click", "key Return", "pad a", "screenshot", "resize", "minimise", "restore",
                              "quit"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part << " missing from:\n" << usage;
@@ -139,6 +152,8 @@ TEST(DesktopProgram, aBadOptionOrAScriptThatCannotBeOpenedStopsWithExitCode2AndT
     // Mended: an unreadable script used to be logged once, and the game then ran for ever.
     EXPECT_EQ(runProgram("--script /nonexistent-folder/round.txt --frames 1000000", out, err), 2);
     EXPECT_NE(err.find("--script /nonexistent-folder/round.txt: cannot be opened"), std::string::npos) << err;
+    EXPECT_EQ(runProgram("--config /nonexistent-folder/BlackjackConfig.xml --frames 1000000", out, err), 2);
+    EXPECT_NE(err.find("--config /nonexistent-folder/BlackjackConfig.xml: cannot be opened"), std::string::npos) << err;
 }
 
 TEST(DesktopProgram, helpExitsWith0AndPrintsTheOptions) {
