@@ -1,10 +1,9 @@
 # Which characters each bitmap font must hold in a language, and which TrueType face can draw them.
-from fontTools.ttLib import TTFont
-
 from . import draw as D
 
-# The Chinese face of the bitmap fonts, for the characters the Latin face lacks.
+# The Chinese faces (face 2 of each collection is Simplified Chinese), for the characters the Latin faces lack.
 CJK_BOLD = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2)
+CJK_SERIF_BOLD = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 2)
 
 # the formatting id of a bitmap text -> the font it names (see gen_texts.formattings)
 FACE_OF_FORMATTING = {"fmt_result": "k2vfnt5", "fmt_button": "k2vfnt2", "fmt_message": "k2vfnt2", "fmt_slider": "k2vfnt6"}
@@ -19,6 +18,8 @@ _cmaps = {}
 
 def cmap(face):
     if face not in _cmaps:
+        from fontTools.ttLib import TTFont  # only the generators need it, not the check
+
         path, index = face if isinstance(face, tuple) else (face, 0)
         _cmaps[face] = set(TTFont(path, fontNumber=index).getBestCmap())
     return _cmaps[face]
@@ -34,8 +35,8 @@ def chars_of(face, texts_by_format):
     return used
 
 
-def face_for(chars, latin=D.SANS_BOLD):
+def face_for(chars, latin=D.SANS_BOLD, cjk=CJK_BOLD):
     """The Latin face when it has every character, else the Chinese one."""
     if all(ord(c) in cmap(latin) for c in chars):
         return latin
-    return CJK_BOLD
+    return cjk
