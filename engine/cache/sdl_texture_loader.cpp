@@ -127,6 +127,17 @@ SdlTextureRegistry::~SdlTextureRegistry() {
     }
 }
 
+SDL_Texture* SdlTextureRegistry::textureFromPicture(SDL_Surface* picture) const {
+    const Uint32 format = formatFor(targetFormat_, true);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || picture->format->format == format)
+        return SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, format, 0);
+    if (!converted) return SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted);
+    SDL_FreeSurface(converted);
+    return texture;
+}
+
 SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {
     auto* existing = dynamic_cast<SdlTextureData*>(texture.backendData());
     if (existing && existing->registry_ == this) return existing;
