@@ -7,7 +7,7 @@
 #include "engine-additions/resource_lookup.h"
 #include "engine/io/file_utils.h"
 #include "engine/scene/label_bmfont.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace {
 

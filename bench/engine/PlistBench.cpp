@@ -6,7 +6,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/values.h"
 #include "engine/io/plist_reader.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace {

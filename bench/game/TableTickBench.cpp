@@ -6,7 +6,7 @@
 #include <new>
 
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 // Every allocation of the program is counted, so a frame can show it allocates nothing.
 namespace {

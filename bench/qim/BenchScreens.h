@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace qimbench {
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/director/director.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 #include "tools/blackjack-sim/BasicStrategy.h"
 #include "tools/blackjack-sim/PlayerDriver.h"
 #include "tools/blackjack-sim/RandomStrategy.h"

@@ -15,7 +15,7 @@
 #include "engine/cache/animation_cache.h"
 #include "engine/base/message_box.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace qimfuzz {
 

@@ -15,6 +15,11 @@
 
 namespace game_app {
 
+// The device language as the game numbers it (0 English, 1 Chinese, 2 French, 3 Italian, 4 German,
+// 5 Spanish, 6 Russian; any other value is a language the game does not have). Call it before the
+// first surfaceCreated; without it the launch takes English.
+void setDeviceLanguage(int language);
+
 // The render surface was created, size in pixels. First call: the application object is created
 // and the launch runs, ending with the first screen. Later calls: the surface was re-created after
 // the graphics were lost; textures reload at their next draw and "event_come_to_foreground" is
@@ -54,5 +59,9 @@ void touchesCancel(int count, const int ids[], const float xs[], const float ys[
 
 // Whether the game has ended (the main menu's back key, an exit button): the host then closes.
 bool hasEnded();
+
+// The host is closing: every scene, the popup background and every cached picture go now, while
+// the host's canvas and sound engine still exist. Nothing runs after it.
+void shutDown();
 
 }  // namespace game_app

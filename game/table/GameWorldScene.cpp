@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/cache/sprite_frame_cache.h"
 #include "engine/scene/scene.h"
+#include "game/app/ScreenFlowHandler.h"
 #include "game/table/Rules.h"
 #include "game/table/TableAmounts.h"
 #include "game/table/TableSound.h"
@@ -29,11 +30,6 @@ constexpr int kSliderTextZ = 10;
 constexpr const char* kTableSounds[] = {"blbet", "bldraw", "blclick", "blhit",   "bllose", "blno",  "blstand",
                                         "blwin", "blwinbj", "blyes",  "bllosebj", "blpush", "blpopup"};
 
-GameWorldScene::PausePopUpHandler& pausePopUpHandler() {
-    static GameWorldScene::PausePopUpHandler handler;
-    return handler;
-}
-
 // Stops the actions and timers of a node and of everything below it.
 void stopEverythingBelow(engine::Node* node) {
     node->stopAllActions();
@@ -49,8 +45,6 @@ engine::LabelBMFont* makeLabel(const char* text, const char* font) {
 }  // namespace
 
 GameWorldScene* GameWorldScene::mGameWorldScene = nullptr;
-
-void GameWorldScene::SetPausePopUpHandler(PausePopUpHandler handler) { pausePopUpHandler() = std::move(handler); }
 
 engine::Scene* GameWorldScene::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -340,10 +334,4 @@ void GameWorldScene::keyBackClicked() {
     openPausePopUp();
 }
 
-void GameWorldScene::openPausePopUp() {
-    if (pausePopUpHandler()) {
-        pausePopUpHandler()();
-    } else {
-        engine::logDebug(kLogTag, "the table: no screen flow handler connected; the pause popup cannot open");
-    }
-}
+void GameWorldScene::openPausePopUp() { qim::ScreenFlowHandler::sharedScreenFlowHandler()->SetPausePopUp(); }

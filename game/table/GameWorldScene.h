@@ -1,7 +1,6 @@
 // The table screen: built from "Layouts/gameworld.xml", it holds the hands' nodes, the chip panel, the amount labels and the play buttons, and hands itself to the round controller.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "QIMExtensions/QIMCommon/BaseScene.h"
@@ -52,12 +51,6 @@ public:
     static GameWorldScene* create();
     // The table layer most recently made by scene(); the pause popup resets it.
     static GameWorldScene* mGameWorldScene;
-
-    // The pause popup is opened by the screen flow handler, which the application shell connects
-    // here (qim::ScreenFlowHandler::SetPausePopUp). Until then the pause button and the back key
-    // log that nothing is connected.
-    using PausePopUpHandler = std::function<void()>;
-    static void SetPausePopUpHandler(PausePopUpHandler handler);
 
     bool init() override;
     ~GameWorldScene() override;

@@ -12,8 +12,9 @@ inline constexpr const char* kApplicationName = "Blackjack";
 // Kept in the user data folder.
 inline constexpr const char* kStoredIntegersFileName = "stored-integers.txt";
 
-// The names of the folders directly under the engine's assets root, sorted by name (the resource choice
-// keeps those that begin with "Resource"). Empty, after a log line, when the folder cannot be listed.
+// The names of the folders directly under the engine's assets root, in the order ResourceFolderOrder.h gives
+// for the window's frame size (the resource choice keeps those that begin with "Resource"). Empty, after a
+// log line, when the folder cannot be listed.
 std::vector<std::string> assetFolderNames();
 
 }  // namespace desktop_host

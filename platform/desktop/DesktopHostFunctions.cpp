@@ -1,16 +1,18 @@
 // The desktop's answers to every host request: asset folders from disk, its own configuration data, logged adverts and web view, integers in a file.
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "QIMExtensions/QIMCommon/ConfigurationManager.h"
 #include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
 #include "QIMExtensions/QIMCommon/QimHostFunctions.h"
 #include "engine/base/log.h"
+#include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/ResourceFolderOrder.h"
 #include "platform/desktop/StoredIntegerFile.h"
 #include "platform/desktop/UserDataFolder.h"
 
@@ -35,21 +37,20 @@ namespace desktop_host {
 std::vector<std::string> assetFolderNames() {
     const std::string& assetsRoot = engine::FileUtils::shared().getAssetsRoot();
     const std::string root = assetsRoot.empty() ? std::string(".") : assetsRoot;
-    std::vector<std::string> names;
+    std::vector<desktop_host::FolderLayout> folders;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code typeError;
         if (entry->is_directory(typeError)) {
-            names.push_back(entry->path().filename().string());
+            folders.push_back(readFolderLayout(root, entry->path().filename().string()));
         }
     }
     if (error) {
         engine::logDebug(kLogTag, "Assets folder %s cannot be listed: %s", root.c_str(), error.message().c_str());
-        names.clear();
+        return {};
     }
-    // Directory order is the file system's whim; the choice among equally good folders must not be.
-    std::sort(names.begin(), names.end());
-    return names;
+    const engine::Size frame = engine::ViewMetrics::shared().getFrameSize();
+    return orderForWindow(std::move(folders), frame.width, frame.height);
 }
 
 }  // namespace desktop_host

@@ -11,13 +11,12 @@
 
 #include "engine/audio/sdl_sound_engine.h"
 #include "engine/audio/sound_engine.h"
-#include "engine/base/autorelease_pool.h"
 #include "engine/base/log.h"
-#include "engine/cache/sprite_frame_cache.h"
-#include "engine/cache/texture_cache.h"
 #include "engine/director/director.h"
 #include "engine/director/view_metrics.h"
+#include "engine/io/file_utils.h"
 #include "engine/render/sdl_canvas.h"
+#include "game/app/GameFrontDoor.h"
 #include "platform/desktop/DesktopInputRouter.h"
 #include "platform/desktop/DesktopLaunch.h"
 #include "platform/desktop/DesktopScript.h"
@@ -163,9 +162,18 @@ bool DesktopSession::start(RunResult& result) {
     // The game leaves through the director's end (the main menu's back key, an exit button).
     director.setEndHandler([this] { running_ = false; });
 
+    // The host's own part of the start; the game's launch and its first screen are the front door's.
+    engine::initLogging();
+    engine::FileUtils::shared().setAssetsRoot(assets);
+    engine::logDebug(kLogTag, "Assets folder %s", assets.c_str());
+    if (!looksLikeAssetsFolder(assets))
+        engine::logDebug(kLogTag, "No Resource folder under %s; the game reads from the top of the assets", assets.c_str());
+    game_app::setDeviceLanguage(desktopLanguageValue());
+    // A desktop screen that shows the window is on and unlocked.
+    game_app::screenOnAndUnlocked(true);
     int pixelWidth = 0, pixelHeight = 0;
     window_.pixelSize(pixelWidth, pixelHeight);
-    launchGame(assets, pixelWidth, pixelHeight);
+    game_app::surfaceCreated(pixelWidth, pixelHeight);
     launched_ = true;
     updateGeometry();
 
@@ -201,7 +209,7 @@ void DesktopSession::handleWindowEvent(const SDL_WindowEvent& event) {
             if (!minimised_) {
                 minimised_ = true;
                 input_.focusLost();
-                enterBackground();
+                game_app::pause();
             }
             break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -209,14 +217,22 @@ void DesktopSession::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (minimised_) {
                 minimised_ = false;
-                enterForeground();
+                game_app::resume();
+                // The desktop's restore is the phone's focus notice after a resume: the music comes
+                // back and, over the table, the pause popup opens.
+                game_app::windowFocusChanged();
             }
             updateGeometry();
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            game_app::windowFocusChanged();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_.focusLost();
+            game_app::windowFocusChanged();
+            break;
         case SDL_WINDOWEVENT_LEAVE:
             // Leaving with the button down is not a cancel: SDL keeps the mouse until it is let go.
-            if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.focusLost();
             break;
         default:
             break;
@@ -245,7 +261,7 @@ RunResult DesktopSession::run() {
     }
     engine::Director& director = engine::Director::shared();
     bool quitAfterFrame = false;
-    while (running_ && !director.isEnded()) {
+    while (running_ && !game_app::hasEnded()) {
         std::vector<std::string> screenshots;
         if (script_) {
             for (const ScriptStep& step : script_->takeDue(elapsedSeconds() + kDueSlack)) {
@@ -265,7 +281,7 @@ RunResult DesktopSession::run() {
         if (!running_) break;
 
         // Draws nothing while the window is minimised (the director's animation is stopped).
-        director.mainLoop();
+        game_app::drawFrame();
         ++result.frames;
         virtualElapsed_ += director.getAnimationInterval();
 
@@ -290,11 +306,7 @@ void DesktopSession::shutDown() {
     engine::Director& director = engine::Director::shared();
     if (launched_) {
         // Scenes, their nodes and the pictures they hold go before the canvas that drew them.
-        director.setEndHandler(nullptr);
-        director.reset();
-        engine::SpriteFrameCache::shared().removeAll();
-        engine::TextureCache::shared().removeAllTextures();
-        engine::AutoreleasePool::current().drain();
+        game_app::shutDown();
         launched_ = false;
     }
     director.setCanvas(nullptr);

@@ -15,7 +15,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scroll_view.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine_sdl/sdl_test_support.h"
 #include "tools/engine-demo/demo_scene.h"
 

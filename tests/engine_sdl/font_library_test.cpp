@@ -7,7 +7,7 @@
 
 #include "engine/io/file_utils.h"
 #include "engine/render/sdl_font_library.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine_sdl/sdl_test_support.h"
 
 using namespace engine;

@@ -11,7 +11,7 @@
 #include "engine/scene/label_bmfont.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/scene.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine_sdl/sdl_test_support.h"
 
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "engine/director/view_metrics.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/scene.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine_sdl/sdl_test_support.h"
 
 using namespace engine;

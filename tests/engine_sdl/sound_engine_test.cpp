@@ -12,7 +12,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/sdl_sound_engine.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine_sdl/sdl_test_support.h"
 
 using engine::SdlSoundEngine;

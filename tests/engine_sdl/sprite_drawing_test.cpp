@@ -7,7 +7,7 @@
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine_sdl/sdl_test_support.h"
 
 using namespace engine;

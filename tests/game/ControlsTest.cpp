@@ -2,7 +2,12 @@
 #include "QIMExtensions/QIMCommon/EKeyType.h"
 #include "QIMExtensions/QIMCommon/HandSet.h"
 #include "TableFixture.h"
+#include "engine-additions/running_scenes.h"
 #include "engine/scene/scene.h"
+#include "game/app/ScreenFlowHandler.h"
+#include "game/screens/PauseMenuPopUpScene.h"
+
+#include <functional>
 
 using Controls = TableTest;
 
@@ -170,31 +175,50 @@ TEST_F(Controls, the_play_buttons_follow_the_round) {
     EXPECT_TRUE(HeadlessTable::Shows(scene().mDealText, "Dealbtntxt_deal"));
 }
 
-TEST_F(Controls, the_pause_button_the_back_key_and_the_start_key_ask_for_the_pause_popup) {
-    int asked = 0;
-    GameWorldScene::SetPausePopUpHandler([&] { ++asked; });
-    ASSERT_TRUE(table.press("btnpause"));
-    EXPECT_EQ(asked, 1);
-    scene().keyBackClicked();
-    EXPECT_EQ(asked, 2);
-    scene().keyClicked(kTypeJoyStartClicked, false);
-    EXPECT_EQ(asked, 2);  // keys act on the way up
-    scene().keyClicked(kTypeJoyStartClicked, true);
-    EXPECT_EQ(asked, 3);
-    GameWorldScene::SetPausePopUpHandler(nullptr);
-    scene().keyBackClicked();  // nothing connected: logged, nothing else
-    EXPECT_EQ(asked, 3);
+namespace {
+// How many pause popups the director's stack holds.
+int pausePopUpsOpen() {
+    int open = 0;
+    for (engine::Scene* scene : engine::GetRunningScenes()) {
+        if (dynamic_cast<PauseMenuPopUpScene*>(qim::ScreenFlowHandler::screenLayerOf(scene))) ++open;
+    }
+    return open;
+}
+}  // namespace
+
+TEST_F(Controls, the_pause_button_the_back_key_and_the_start_key_open_one_pause_popup) {
+    struct Trigger {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Trigger triggers[] = {
+        {"the pause button", [&] { table.press("btnpause"); }},
+        {"the back key", [&] { scene().keyBackClicked(); }},
+        {"the pad's start key up", [&] { scene().keyClicked(kTypeJoyStartClicked, true); }},
+    };
+    for (const Trigger& trigger : triggers) {
+        SCOPED_TRACE(trigger.what);
+        scene().keyClicked(kTypeJoyStartClicked, false);  // keys act on the way up
+        EXPECT_EQ(pausePopUpsOpen(), 0);
+        EXPECT_TRUE(table.canPress("btnpause"));
+        trigger.act();
+        EXPECT_FALSE(table.canPress("btnpause"));  // the table is blocked under the popup
+        trigger.act();  // a second ask while it is open opens nothing more
+        EXPECT_EQ(pausePopUpsOpen(), 1);
+        table.tick();
+        qim::ScreenFlowHandler::sharedScreenFlowHandler()->RemoveCurrentPopUp(nullptr);
+        table.tick();
+        EXPECT_EQ(pausePopUpsOpen(), 0);
+    }
 }
 
 TEST_F(Controls, the_back_key_cancels_the_focus_change_task_so_one_popup_opens) {
-    int asked = 0, task = 0;
-    GameWorldScene::SetPausePopUpHandler([&] { ++asked; });
+    int task = 0;
     scene().scheduleOnce([&](float) { ++task; }, kWindowsFocusChangedTaskKey, 0);
     scene().keyBackClicked();
     table.runFor(0.1);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(pausePopUpsOpen(), 1);
     EXPECT_EQ(task, 0);
-    GameWorldScene::SetPausePopUpHandler(nullptr);
 }
 
 TEST_F(Controls, the_pause_menus_reset_stops_the_round_and_starts_betting_with_1000_credits) {

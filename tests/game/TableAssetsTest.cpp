@@ -12,7 +12,7 @@
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/table/Player.h"
 #include "game/table/Rules.h"
 #include "game/table/TableAmounts.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 // Timings of a round as a player sees them, in seconds after the press that starts them.
 inline constexpr double kHoleCardReady = 0.15;

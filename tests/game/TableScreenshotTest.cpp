@@ -1,6 +1,7 @@
-// Offscreen pictures of the real table (betting, a split mid-round, a settled round) saved as PNG, and checks that cards, chips, labels and result boxes are drawn where the layout puts them.
+// Offscreen pictures of the real table (betting, a split mid-round, a settled round) saved as PNG at 1280x720 and 1920x1080, and checks that cards, chips, labels and result boxes are drawn where each folder's layout puts them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,7 @@
 #include "game/table/GameWorldScene.h"
 #include "game/table/Player.h"
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 namespace {
 
@@ -37,12 +38,27 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "{" << b.minX << ".." << b.maxX << " x " << b.minY << ".." << b.maxY << "}";
 }
 
-class TableScreenshots : public ::testing::Test {
+// The window of a folder's own size: "Resource1920x1080" is drawn into 1920 x 1080 pixels, one per point.
+struct FolderSize {
+    int width = 0, height = 0;
+};
+
+FolderSize sizeOf(const std::string& folder) {
+    FolderSize size;
+    std::sscanf(folder.c_str(), "Resource%dx%d", &size.width, &size.height);
+    return size;
+}
+
+// The two 16:9 folders; the picture names of the HD one carry no size.
+class TableScreenshots : public ::testing::TestWithParam<std::string> {
 protected:
     TableScreenshots()
-        : table([this] {
+        : W(sizeOf(GetParam()).width),
+          H(sizeOf(GetParam()).height),
+          table([this] {
               HeadlessTable::Options options;
-              options.beforeTable = [this] { picture = std::make_unique<engine::OffscreenRenderer>(1280, 720); };
+              options.resourceFolder = GetParam();
+              options.beforeTable = [this] { picture = std::make_unique<engine::OffscreenRenderer>(W, H); };
               return options;
           }()) {}
 
@@ -69,24 +85,25 @@ protected:
 
     void save(const std::string& name) {
         picture->renderDirector();
-        EXPECT_TRUE(picture->savePng(screenshotPath(name)));
+        const std::string suffix = W == 1280 ? "" : "_" + std::to_string(W) + "x" + std::to_string(H);
+        EXPECT_TRUE(picture->savePng(screenshotPath(name + suffix)));
     }
 
     // Where a node is drawn: the pixels that change when it is hidden, in design coordinates.
     std::optional<Box> drawnBounds(engine::Node* node) {
         picture->renderDirector();
-        std::vector<engine::Color4B> with(1280 * 720);
-        for (int y = 0; y < 720; ++y)
-            for (int x = 0; x < 1280; ++x) with[y * 1280 + x] = picture->pixel(x, y);
+        std::vector<engine::Color4B> with(std::size_t(W) * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) with[y * W + x] = picture->pixel(x, y);
         const bool wasVisible = node->isVisible();
         node->setVisible(false);
         picture->renderDirector();
         node->setVisible(wasVisible);
         std::optional<Box> box;
-        for (int y = 0; y < 720; ++y) {
-            for (int x = 0; x < 1280; ++x) {
-                if (picture->pixel(x, y) == with[y * 1280 + x]) continue;
-                const float dx = static_cast<float>(x), dy = static_cast<float>(719 - y);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                if (picture->pixel(x, y) == with[y * W + x]) continue;
+                const float dx = static_cast<float>(x), dy = static_cast<float>(H - 1 - y);
                 if (!box) box = Box{dx, dy, dx + 1, dy + 1};
                 box->minX = std::min(box->minX, dx);
                 box->maxX = std::max(box->maxX, dx + 1);
@@ -97,7 +114,9 @@ protected:
         return box;
     }
 
+    // The slack is in HD points: a margin or shadow in the art grows with the folder's scale.
     void expectCentredOn(engine::Node* node, float x, float y, float w, float h, const char* what, float slack = 3) {
+        slack *= static_cast<float>(W) / 1280;
         const auto box = drawnBounds(node);
         ASSERT_TRUE(box) << what << " is not drawn";
         EXPECT_NEAR(box->midX(), x, slack) << what << " " << *box;
@@ -113,6 +132,7 @@ protected:
     GameWorldScene& scene() { return table.table(); }
     Rules& rules() { return table.rules(); }
 
+    const int W, H;
     std::unique_ptr<engine::OffscreenRenderer> picture;
     HeadlessTable table;
     engine::RefPtr<engine::Dictionary> layout;
@@ -120,7 +140,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TableScreenshots, betting_shows_the_chips_on_their_panel_and_the_amounts_in_their_boxes) {
+TEST_P(TableScreenshots, betting_shows_the_chips_on_their_panel_and_the_amounts_in_their_boxes) {
     ASSERT_TRUE(table.pressChip(50));
     ASSERT_TRUE(table.pressChip(20));
     table.runFor(0.5);
@@ -155,7 +175,7 @@ TEST_F(TableScreenshots, betting_shows_the_chips_on_their_panel_and_the_amounts_
     expectCentredOn(scene().mBtnDeal, deal.midX(), deal.midY(), 0, 0, "Deal");
 }
 
-TEST_F(TableScreenshots, a_split_mid_round_shows_both_hands_the_indicator_and_the_dealers_hole_card) {
+TEST_P(TableScreenshots, a_split_mid_round_shows_both_hands_the_indicator_and_the_dealers_hole_card) {
     table.pressChip(50);
     ASSERT_TRUE(table.stackShoe({"8S", "8H", "9D", "7C", "3S", "2H", "9C"}));
     ASSERT_TRUE(table.press("btndeal"));
@@ -184,7 +204,7 @@ TEST_F(TableScreenshots, a_split_mid_round_shows_both_hands_the_indicator_and_th
     EXPECT_TRUE(drawnBounds(rules().mPlayer->mScoreNode));
 }
 
-TEST_F(TableScreenshots, a_settled_round_shows_the_result_box_over_the_winning_hand) {
+TEST_P(TableScreenshots, a_settled_round_shows_the_result_box_over_the_winning_hand) {
     table.pressChip(100);
     ASSERT_TRUE(table.stackShoe({"10S", "9H", "10D", "7C"}));
     ASSERT_TRUE(table.press("btndeal"));
@@ -206,7 +226,7 @@ TEST_F(TableScreenshots, a_settled_round_shows_the_result_box_over_the_winning_h
     EXPECT_TRUE(drawnBounds(scene().mWinLabel));
 }
 
-TEST_F(TableScreenshots, an_offer_and_the_insurance_cost_show_in_the_message_box_between_the_hands) {
+TEST_P(TableScreenshots, an_offer_and_the_insurance_cost_show_in_the_message_box_between_the_hands) {
     table.pressChip(100);
     ASSERT_TRUE(table.stackShoe({"10S", "7H", "9D", "AC"}));
     ASSERT_TRUE(table.press("btndeal"));
@@ -230,7 +250,7 @@ TEST_F(TableScreenshots, an_offer_and_the_insurance_cost_show_in_the_message_box
     EXPECT_LT(cost->maxX, place.maxX) << *cost;
 }
 
-TEST_F(TableScreenshots, cards_in_flight_leave_from_the_shoe) {
+TEST_P(TableScreenshots, cards_in_flight_leave_from_the_shoe) {
     table.pressChip(10);
     ASSERT_TRUE(table.stackShoe({"QH", "5S", "9D", "KC"}));
     ASSERT_TRUE(table.press("btndeal"));
@@ -253,6 +273,9 @@ TEST_F(TableScreenshots, cards_in_flight_leave_from_the_shoe) {
     table.runFor(0.3);
     save("table_deal_flipping");
 }
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, TableScreenshots, ::testing::Values("Resource1280x720", "Resource1920x1080"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The 4:3 folder, to be looked at beside the 16:9 one.
 TEST(TableScreenshotsSmallFolder, the_smaller_resource_folder_builds_the_same_table) {

@@ -3,7 +3,7 @@
 
 #include "game/table/GameWorldScene.h"
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 // The table is built from assets/Resource1280x720 with a null canvas, a recording sound engine and
 // a virtual clock; every frame is 1/60 s. We press the same buttons a player touches.

@@ -7,7 +7,7 @@
 #include "game/table/GameWorldScene.h"
 #include "game/table/Player.h"
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 namespace sim {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 #include "tools/blackjack-sim/BasicStrategy.h"
 #include "tools/blackjack-sim/PlayerDriver.h"
 #include "tools/blackjack-sim/RandomStrategy.h"

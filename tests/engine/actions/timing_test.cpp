@@ -7,7 +7,7 @@
 #include "engine/director/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace engine {
 namespace {

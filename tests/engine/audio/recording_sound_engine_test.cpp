@@ -6,7 +6,7 @@
 #include "engine/audio/recording_sound_engine.h"
 #include "engine/base/log.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/log.h"
 #include "engine/base/values.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/cache/texture_cache.h"
 #include "engine/io/file_utils.h"
 #include "engine/scene/sprite.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/director/clock.h"
 #include "engine/director/director.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/base/values.h"
 #include "engine/base/message_box.h"
 #include "engine/director/notification_center.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace engine {
 namespace {

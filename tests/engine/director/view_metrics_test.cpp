@@ -3,7 +3,7 @@
 
 #include "engine/director/director.h"
 #include "engine/director/view_metrics.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace engine {
 namespace {

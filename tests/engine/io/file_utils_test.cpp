@@ -6,7 +6,7 @@
 
 #include "engine-additions/language_prefix.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

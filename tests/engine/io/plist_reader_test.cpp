@@ -4,7 +4,7 @@
 #include "engine/base/values.h"
 #include "engine/io/plist_reader.h"
 #include "engine/io/xml_safety.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "engine/io/sax_parser.h"
 #include "engine/io/xml_safety.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

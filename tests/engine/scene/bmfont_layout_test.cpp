@@ -10,7 +10,7 @@
 #include "engine/scene/bmfont_configuration.h"
 #include "engine/scene/bmfont_layout.h"
 #include "engine/scene/label_bmfont.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/base/values.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace engine {
 namespace {

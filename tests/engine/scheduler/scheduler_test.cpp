@@ -4,7 +4,7 @@
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scheduler/scheduler.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace engine {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/base/values.h"
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "platform/desktop/DesktopHost.h"
 
 namespace {
@@ -63,24 +63,35 @@ protected:
     ScopedEnvironment xdg_{"XDG_DATA_HOME", (home_ / "data").string()};
 };
 
-TEST_F(DesktopHost, HandsTheFoldersUnderTheAssetsRootToTheResourceChoiceSorted) {
+TEST_F(DesktopHost, HandsFoldersThatDeclareNoLayoutSizeToTheResourceChoiceInNameOrder) {
     engine_.setAssetsRoot(kAssets);
     // The resource choice asks the desktop (initQimUtilsJNI) when it first needs the list, as at launch.
     EXPECT_EQ(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle(),
               (std::vector<std::string>{"Resource1024x768", "Resource1280x720"}));
     EXPECT_TRUE(engine_.log().contains("Eneter here string count = 4")) << engine_.log().dump();
+    // These folders have no res.cfg: looking for one to order them brings up no missing-file popup.
+    EXPECT_TRUE(engine_.messageBoxes().empty());
 }
 
 // The shipped assets, start to finish as at launch: the folders on disk, their res.cfg, the choice for the
-// window, and the numbered configuration files of the chosen folder.
+// window, and the numbered configuration files of the chosen folder. The choice takes the first folder of the
+// window's exact shape, so these hold only because the desktop lists the largest folder that fits first.
 TEST_F(DesktopHost, ChoosesAShippedResourceFolderAndReadsItsConfigurationCleanly) {
     struct Case {
         float frameWidth, frameHeight;
         const char* folder;
     };
     const std::vector<Case> cases = {
-        {1280, 720, "Resource1280x720"}, {1920, 1080, "Resource1280x720"}, {720, 1280, "Resource1280x720"},
-        {1280, 800, "Resource1280x720"}, {1024, 768, "Resource1024x768"}, {2048, 1536, "Resource1024x768"},
+        {1920, 1080, "Resource1920x1080"}, {1080, 1920, "Resource1920x1080"},
+        {1280, 720, "Resource1280x720"},   {720, 1280, "Resource1280x720"},
+        {1024, 768, "Resource1024x768"},   {800, 600, "Resource1024x768"},
+        // larger 16:9 screens: the full-HD folder scaled up, the sharpest there is
+        {2560, 1440, "Resource1920x1080"}, {3840, 2160, "Resource1920x1080"},
+        // between the shapes: the nearest fit by the choice's own distance
+        {1280, 800, "Resource1280x720"},   {2048, 1536, "Resource1024x768"},
+        {1600, 900, "Resource1280x720"},
+        // 1366x768 takes the 4:3 folder at scale 1 over the 16:9 one at 1.07: the distance looks at the larger ratio
+        {1366, 768, "Resource1024x768"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " for " + std::to_string(c.frameWidth) + " x " +

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "platform/desktop/StoredIntegerFile.h"
 
 namespace {

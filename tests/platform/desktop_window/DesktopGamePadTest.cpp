@@ -10,7 +10,7 @@
 #include "engine/base/ref.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/input/keypad_delegate.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "platform/desktop/DesktopInputRouter.h"
 #include "tests/platform/desktop_window/RecordingLayer.h"
 

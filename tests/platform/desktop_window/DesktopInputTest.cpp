@@ -13,7 +13,7 @@
 #include "engine/input/touch_delegate.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/director/view_metrics.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopInputRouter.h"
 #include "tests/platform/desktop_window/RecordingLayer.h"

@@ -1,6 +1,7 @@
-// Whole runs of the desktop host in an offscreen window: the table is drawn, and a key and a click through the window both place a bet.
+// Whole runs of the desktop host in an offscreen window: the game opens on the loading screen, a click on the main menu's play reaches the table, and a key and a click through the window both place a bet.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +16,22 @@
 #include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
 #include "QIMExtensions/QIMCommon/TargetResourceUtil.h"
 #include "engine/base/log.h"
+#include "game/app/GameAppTesting.h"
 #include "platform/desktop/DesktopLaunch.h"
 #include "platform/desktop/DesktopRun.h"
 
 namespace {
+
+// The loading screen shows for 100 frames (1.67 s), then the main menu: a click on its play button
+// (design (640, 250), window (640, 470)) opens the table, which is on from here on.
+constexpr double kOnTable = 2.0;
+const std::string kPlayClick = "at 1.8 click 640 470";
+// A time on the table, as a script writes it.
+std::string onTable(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", kOnTable + seconds);
+    return text;
+}
 
 // The picture as RGBA32, freed with the holder.
 struct Picture {
@@ -54,7 +67,6 @@ struct Picture {
 class DesktopRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!desktop_host::hasTableScene()) GTEST_SKIP() << "the table scene is not linked into this build yet";
         // ctest sets both; a hand-run test binary gets the same headless window and silent sound.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -72,9 +84,12 @@ protected:
         std::filesystem::create_directories(folder_);
         options_.assetsFolder = BJ_SOURCE_DIR "/assets";
         options_.clockStart = 1609459200.0;  // the shuffle and every timer replay exactly
+        // Each run launches the game as a fresh process would.
+        game_app::testing::resetGame();
     }
     void TearDown() override {
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
+        game_app::testing::resetGame();
     }
     std::string file(const std::string& name) const { return (folder_ / name).string(); }
     // Writes a script of timed window events, one line each, to `name` in the test's folder and
@@ -94,12 +109,12 @@ protected:
 };
 
 TEST_F(DesktopRun, aRunOfSomeFramesDrawsTheTableInTheWindow) {
-    options_.screenshotAfterSeconds = 0.5;
+    options_.screenshotAfterSeconds = kOnTable + 0.5;
     options_.screenshotFile = file("table.png");
-    const auto result = desktop_host::runDesktopGame(options_);
+    const auto result = runScript("play.txt", {kPlayClick});
     ASSERT_EQ(result.exitCode, 0) << result.error;
     EXPECT_TRUE(result.screenshotSaved);
-    EXPECT_EQ(result.frames, 30);  // 0.5 s of 1/60 s frames on the virtual clock
+    EXPECT_EQ(result.frames, 150);  // 2.5 s of 1/60 s frames on the virtual clock
 
     Picture picture(file("table.png"));
     ASSERT_NE(picture.surface, nullptr) << IMG_GetError();
@@ -135,12 +150,13 @@ TEST_F(DesktopRun, enterOnTheFocusedChipAndAClickOnAnotherBothRaiseTheBet) {
     // The table opens with the focus on the first chip (10). Enter presses it; then a click on the
     // 20 chip. The bet amount in the info panel reads 0, then 10, then 30.
     const auto result = runScript("bet.txt", {
-        "at 0.5 screenshot " + file("bet0.png"),
-        "at 0.6 key Return",
-        "at 1.2 screenshot " + file("bet10.png"),
-        "at 1.3 click 951 630",
-        "at 2.0 screenshot " + file("bet30.png"),
-        "at 2.1 quit",
+        kPlayClick,
+        "at " + onTable(0.5) + " screenshot " + file("bet0.png"),
+        "at " + onTable(0.6) + " key Return",
+        "at " + onTable(1.2) + " screenshot " + file("bet10.png"),
+        "at " + onTable(1.3) + " click 951 630",
+        "at " + onTable(2.0) + " screenshot " + file("bet30.png"),
+        "at " + onTable(2.1) + " quit",
     });
     ASSERT_EQ(result.exitCode, 0) << result.error;
 
@@ -160,11 +176,12 @@ TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips
     // 800x720 on the 1280x720 table: scale 0.625, the table 450 pixels high between bars of 135. The
     // 20 chip (design 951, 90) is then at window (594, 529); the bet amount at about (99, 234).
     const auto result = runScript("resize.txt", {
-        "at 0.3 resize 800 720",
-        "at 0.6 screenshot " + file("before.png"),
-        "at 0.7 click 594 529",
-        "at 1.2 screenshot " + file("after.png"),
-        "at 1.3 quit",
+        kPlayClick,
+        "at " + onTable(0.3) + " resize 800 720",
+        "at " + onTable(0.6) + " screenshot " + file("before.png"),
+        "at " + onTable(0.7) + " click 594 529",
+        "at " + onTable(1.2) + " screenshot " + file("after.png"),
+        "at " + onTable(1.3) + " quit",
     });
     ASSERT_EQ(result.exitCode, 0) << result.error;
 
@@ -181,14 +198,17 @@ TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips
 }
 
 TEST_F(DesktopRun, aMinimisedWindowStandsStillAndTheTableTakesClicksWhenItComesBack) {
-    // While minimised no frame is drawn and game time stands still; back again, the chips answer.
+    // While minimised no frame is drawn and game time stands still; back again, the pause popup is
+    // over the table, and once it is continued (design (540, 452), window (540, 268)) the chips answer.
     const auto result = runScript("minimise.txt", {
-        "at 0.5 screenshot " + file("before.png"),
-        "at 0.6 minimise",
-        "at 1.6 restore",
-        "at 1.8 click 951 630",
-        "at 2.4 screenshot " + file("after.png"),
-        "at 2.5 quit",
+        kPlayClick,
+        "at " + onTable(0.5) + " screenshot " + file("before.png"),
+        "at " + onTable(0.6) + " minimise",
+        "at " + onTable(1.6) + " restore",
+        "at " + onTable(2.8) + " click 540 268",
+        "at " + onTable(3.2) + " click 951 630",
+        "at " + onTable(3.8) + " screenshot " + file("after.png"),
+        "at " + onTable(3.9) + " quit",
     });
     ASSERT_EQ(result.exitCode, 0) << result.error;
     Picture before(file("before.png")), after(file("after.png"));

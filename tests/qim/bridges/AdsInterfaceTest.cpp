@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "QIMExtensions/QIMCommon/AdsInterface.h"
-#include "engine/testing/headless_engine.h"
-#include "tests/qim/bridges/RecordingHost.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/RecordingHost.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "QIMExtensions/QIMCommon/ConfigurationManager.h"
 #include "QIMExtensions/QIMCommon/QimJniHelper.h"
 #include "QIMExtensions/QIMCommon/WebViewInterface.h"
-#include "engine/testing/headless_engine.h"
-#include "tests/qim/bridges/RecordingHost.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/RecordingHost.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "QIMExtensions/QIMCommon/ConfigurationManager.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/base/values.h"
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
-#include "tests/qim/bridges/RecordingHost.h"
+#include "platform/headless/headless_engine.h"
+#include "platform/headless/RecordingHost.h"
 
 namespace {
 
@@ -71,6 +71,9 @@ TEST_F(ResourceSelection, ChoosesTheFolderThatBestFitsTheScreen) {
         {"on equal distances the earlier folder stays", {{1280, 512, "first"}, {768, 256, "second"}}, 1024, 512, "first"},
         {"an exact ratio at half size is taken the moment it is reached",
          {{640, 360, "half"}, {1280, 720, "exact"}}, 1280, 720, "half"},
+        {"of two folders of the screen's shape the first listed is taken, at either's size",
+         {{1280, 720, "hd"}, {1920, 1080, "full-hd"}}, 1920, 1080, "hd"},
+        {"…and the other way round", {{1920, 1080, "full-hd"}, {1280, 720, "hd"}}, 1280, 720, "full-hd"},
         {"a folder without a layout size is passed over", {{0, 0, "zero"}, {1024, 768, "real"}}, 1280, 720, "real"},
         {"one zero side is passed over too", {{1280, 0, "flat"}, {1024, 768, "real"}}, 1280, 720, "real"},
         {"a NaN size is passed over", {{nan, 720, "nan"}, {1024, 768, "real"}}, 1280, 720, "real"},

@@ -12,7 +12,7 @@
 #include "QIMExtensions/QIMCommon/TabIndex.h"
 #include "QIMExtensions/QIMCommon/Textbox/TextCache.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 // A screen that writes down every hook the loader calls, in order, with what it was given.
 class RecordingScreen : public BaseScene {

@@ -7,7 +7,7 @@
 
 #include "QIMExtensions/QIMCommon/Textbox/TextCache.h"
 #include "engine/io/file_utils.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 class TextFixture : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@
 //
 // One HeadlessTable at a time per process: it owns the engine's shared state while it lives. It
 // makes a new round controller (Rules::mRules) so every table starts from the same state, and
-// drops it again when it goes. Link the library `game_testing`.
+// drops it again when it goes. Link the library `headless_game`.
 //
 // Stacking the shoe: stackShoe names the next cards to be dealt, in dealing order (the deal gives
 // player, player, hole card, up card; then the hits and the dealer's draws in the order they are
@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/audio/recording_sound_engine.h"
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 class GameWorldScene;
 class Rules;

@@ -1,5 +1,5 @@
 // The recording host: the exported host functions, implemented by writing each request down.
-#include "tests/qim/bridges/RecordingHost.h"
+#include "platform/headless/RecordingHost.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The headless fixture helper: resets every piece of engine state and installs the test doubles.
-#include "engine/testing/headless_engine.h"
+#include "platform/headless/headless_engine.h"
 
 #include <cmath>
 #include <memory>

@@ -1,5 +1,5 @@
 // The real table, headless, for tests and the simulator: engine set-up, presses by touch, shoe stacking and readings of what the table shows.
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessTable.h"
 
 #include <cstdio>
 
@@ -14,6 +14,7 @@
 #include "engine/scene/label_bmfont.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/scene.h"
+#include "game/app/ScreenFlowHandler.h"
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"
 #include "game/table/Player.h"
@@ -54,6 +55,7 @@ HeadlessTable::HeadlessTable(const Options& options) {
     // A fresh controller and fresh texts for every table, so no state leaks from one to the next.
     Rules::ResetForTesting();
     qim::resetTextCachesForTesting();
+    qim::ScreenFlowHandler::sharedScreenFlowHandler()->reset();
     mEngine.emplace(options.assetsRoot);
     if (!options.draw) engine::Director::shared().setCanvas(nullptr);
     engine::Director::shared().clock().useVirtualClock(options.clockStart);
@@ -77,6 +79,8 @@ HeadlessTable::~HeadlessTable() {
     // The scene goes first (its nodes stop calling into the controller), then the controller.
     mEngine.reset();
     mTable = nullptr;
+    // The pause popup may have been opened over the table.
+    qim::ScreenFlowHandler::sharedScreenFlowHandler()->reset();
     Rules::ResetForTesting();
     qim::resetTextCachesForTesting();
     HandSet::mEnabled = false;

@@ -1,0 +1,54 @@
+// Ordering the asset folders for the window the desktop opened, from each folder's res.cfg.
+#include "platform/desktop/ResourceFolderOrder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
+#include "QIMExtensions/QIMCommon/ResourceData.h"
+
+namespace desktop_host {
+
+namespace {
+
+std::pair<float, float> landscape(float a, float b) {
+    return a >= b ? std::pair{a, b} : std::pair{b, a};
+}
+
+}  // namespace
+
+std::vector<std::string> orderForWindow(std::vector<FolderLayout> folders, float windowWidth, float windowHeight) {
+    const auto [longSide, shortSide] = landscape(windowWidth, windowHeight);
+    // 0: fits the window, 1: larger than it, 2: no size. Then the area, growing or shrinking by group.
+    auto rank = [&](const FolderLayout& folder) {
+        const auto [w, h] = landscape(folder.width, folder.height);
+        const float area = w * h;
+        if (!(w > 0 && h > 0)) return std::tuple{2, 0.0f, folder.name};
+        if (w <= longSide && h <= shortSide) return std::tuple{0, -area, folder.name};
+        return std::tuple{1, area, folder.name};
+    };
+    std::stable_sort(folders.begin(), folders.end(),
+                     [&](const FolderLayout& a, const FolderLayout& b) { return rank(a) < rank(b); });
+    std::vector<std::string> names;
+    names.reserve(folders.size());
+    for (FolderLayout& folder : folders) names.push_back(std::move(folder.name));
+    return names;
+}
+
+FolderLayout readFolderLayout(const std::string& assetsRoot, const std::string& name) {
+    FolderLayout folder{name};
+    std::ifstream file(assetsRoot + "/" + name + "/res.cfg", std::ios::binary);
+    if (!file) return folder;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (const ResourceData* data = ResourceData::createFromResCfgBuffer(text.data(), text.size(), name.c_str())) {
+        if (data->hasUsableLayoutSize()) {
+            folder.width = data->getLayoutWidth();
+            folder.height = data->getLayoutHeight();
+        }
+    }
+    return folder;
+}
+
+}  // namespace desktop_host
