@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,13 @@
 #include "engine/director/director.h"
 #include "engine/director/view_metrics.h"
 #include "engine/director/sdl_offscreen_renderer.h"
+#include "game/screens/HelpPopUpScene.h"
+#include "game/screens/MainMenuScene.h"
+#include "game/screens/PauseMenuPopUpScene.h"
+#include "game/table/GameWorldScene.h"
 #include "game/table/Rules.h"
-#include "game/testing/HeadlessTable.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/headless/HeadlessTable.h"
 
 namespace {
 
@@ -104,10 +110,12 @@ bool haveDisplay() {
     return display && *display;
 }
 
-// A screen as a player sees it, arranged on a headless table.
+// A screen as a player sees it: arranged on a headless table (a stacked shoe reaches any round),
+// or in the whole game launched from its front door. False when the screen was not reached.
 struct Screen {
     const char* name;
-    std::function<bool(HeadlessTable&)> arrange;  // false when the screen could not be reached
+    std::function<bool(HeadlessTable&)> onTable;
+    std::function<bool(HeadlessGame&)> inGame;
 };
 
 // Mid-round: a split dealt and played to the second hand, every card landed, the player to move.
@@ -123,8 +131,33 @@ bool tableMidRound(HeadlessTable& table) {
     return table.canPress("btndeal") && !table.rules().IsRoundSettled();
 }
 
+bool mainMenu(HeadlessGame& game) {
+    return game.runUntil([&] { return game.screen<MainMenuScene>() && game.canPress("btnplay"); }) &&
+           (game.runFor(1.0), true);  // its entrance has settled
+}
+
+bool pauseOverTable(HeadlessGame& game) {
+    if (!mainMenu(game) || !game.press("btnplay")) return false;
+    if (!game.runUntil([&] { return game.screen<GameWorldScene>() && game.canPress("btnpause"); })) return false;
+    game.runFor(1.0);
+    if (!game.press("btnpause")) return false;
+    return game.runUntil([&] { return game.screen<PauseMenuPopUpScene>() != nullptr; }) && (game.runFor(1.0), true);
+}
+
+bool help(HeadlessGame& game) {
+    // Help sits on the strip the settings button unfolds.
+    if (!mainMenu(game) || !game.press("btnsetting")) return false;
+    if (!game.runUntil([&] { return game.canPress("btnhelp"); })) return false;
+    game.runFor(1.0);
+    if (!game.press("btnhelp")) return false;
+    return game.runUntil([&] { return game.screen<HelpPopUpScene>() != nullptr; }) && (game.runFor(1.0), true);
+}
+
 const std::vector<Screen>& screens() {
-    static const std::vector<Screen> all = {{"table_mid_round", tableMidRound}};
+    static const std::vector<Screen> all = {{"table_mid_round", tableMidRound, nullptr},
+                                            {"main_menu", nullptr, mainMenu},
+                                            {"pause_over_table", nullptr, pauseOverTable},
+                                            {"help", nullptr, help}};
     return all;
 }
 
@@ -147,10 +180,9 @@ using Clock = std::chrono::steady_clock;
 void drawFrames(benchmark::State& state, const Screen& screen, bool window) {
     std::unique_ptr<Target> target;
     framebench::FrameCapture capture;
-    HeadlessTable::Options options;
-    // The target before the table, so labels lay out with the fonts they are drawn with; the
+    // The target before the screens, so labels lay out with the fonts they are drawn with; the
     // capture before the first frame, so it hears of every picture.
-    options.beforeTable = [&] {
+    auto makeTarget = [&] {
         if (window) {
             target = std::make_unique<WindowTarget>();
         } else {
@@ -158,12 +190,25 @@ void drawFrames(benchmark::State& state, const Screen& screen, bool window) {
         }
         if (target->ready()) target->canvas().setRecorder(&capture);
     };
-    HeadlessTable table(options);
+    std::optional<HeadlessTable> table;
+    std::optional<HeadlessGame> game;
+    bool reached = false;
+    if (screen.onTable) {
+        HeadlessTable::Options options;
+        options.beforeTable = makeTarget;
+        table.emplace(options);
+        reached = target && target->ready() && screen.onTable(*table);
+    } else {
+        HeadlessGame::Options options;
+        options.beforeLaunch = makeTarget;
+        game.emplace(options);
+        reached = target && target->ready() && screen.inGame(*game);
+    }
     if (!target || !target->ready()) {
         state.SkipWithError(window ? "no opengl window" : "no offscreen picture");
         return;
     }
-    if (!screen.arrange(table)) {
+    if (!reached) {
         state.SkipWithError("the screen was not reached");
         return;
     }

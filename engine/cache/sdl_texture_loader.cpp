@@ -108,6 +108,9 @@ void SdlTextureData::setTint(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 void SdlTextureData::setSmooth(bool smooth) {
     if (smooth == smooth_ || !texture_) return;
+    // SDL records a copy's tint and blend mode when it is queued but not its sampling: a GPU
+    // renderer would draw the copies still queued with the new mode. Draw them first.
+    if (registry_) SDL_RenderFlush(registry_->renderer_);
     SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     smooth_ = smooth;
 }

@@ -33,8 +33,8 @@ public:
     // Copies the pixels without blending (an opaque image at full opacity, drawn upright: the
     // result is the same and the software renderer is many times faster) or blends them.
     void setUnblended(bool unblended);
-    // Smooth (linear) or nearest-pixel sampling, from the next copy on (SDL keeps the copies
-    // already queued with the mode they were queued with; a test checks it).
+    // Smooth (linear) or nearest-pixel sampling, from the next copy on (the copies already queued
+    // are drawn first, with the mode they were queued with; a test checks it).
     void setSmooth(bool smooth);
 
 private:
