@@ -24,6 +24,9 @@ target_link_libraries(android_log INTERFACE ${ANDROID_LOG_LIBRARY})
 target_link_options(android_log INTERFACE "-Wl,-rpath,${ANDROID_LOG_LIBDIR}")
 
 find_package(LibXml2 REQUIRED)
+# The command lines of the desktop game and the simulator, and the tests' reading of transcripts.
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
 find_package(GTest)
 if(BJ_BENCH)
   find_package(benchmark)

@@ -20,8 +20,7 @@ declare -A floor=(
   [scheduler]=4 [actions]=4 [input]=4 [scene]=4
   [director]=5
 )
-# Not part of the engine library: the headless test fixture, which installs the engine additions.
-skipped_folders=" testing " 
+
 
 if [[ ! -d $engine_dir ]]; then
   echo "check-engine-floors: $engine_dir is not a folder" >&2
@@ -39,7 +38,6 @@ while IFS= read -r -d '' file; do
   relative=${file#"$engine_dir"/}
   folder=${relative%%/*}
   [[ $folder == "$relative" ]] && continue  # files at the top (none today)
-  [[ $skipped_folders == *" $folder "* ]] && continue
   if [[ -z ${floor[$folder]+set} ]]; then
     report "engine/$relative: folder '$folder' has no floor in tools/check-engine-floors.sh"
     continue

@@ -11,6 +11,7 @@ PACKAGES=(
   libfontconfig-dev android-liblog-dev
   fonts-dejavu-core fonts-liberation2 xvfb
   liblitehtml-dev libgumbo-dev
+  nlohmann-json3-dev libcli11-dev
   openjdk-17-jdk-headless
 )
 

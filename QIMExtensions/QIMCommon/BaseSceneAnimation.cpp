@@ -1,5 +1,7 @@
 // The animation file reader of the screen base: builds a sprite-frame animation once per name into the shared animation cache.
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "QIMExtensions/QIMCommon/BaseScene.h"
@@ -17,6 +19,20 @@ constexpr const char* kLogTag = "BaseScene";
 constexpr float kSecondsPerDelayUnit = 0.1f;
 
 bool restoreFlag(const std::string& text) { return !(text.empty() || text == "0" || text == "false"); }
+
+// A frame's "delayUnits": 0 shows the frame for no time; a value that is negative, missing or no
+// number at all is logged and counts one unit.
+float delayUnitsOf(const engine::Dictionary& frame, const std::string& path, int number) {
+    const std::string& text = frame.textForKey("delayUnits");
+    errno = 0;
+    char* end = nullptr;
+    const float units = std::strtof(text.c_str(), &end);
+    const bool readable = !text.empty() && end == text.c_str() + text.size() && errno == 0 && std::isfinite(units);
+    if (readable && units >= 0) return units;
+    engine::logDebug(kLogTag, "%s: frame %d has delayUnits \"%s\", not a number of 0 or more; it lasts one unit",
+                     path.c_str(), number, text.c_str());
+    return 1;
+}
 }  // namespace
 
 engine::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
@@ -50,10 +66,7 @@ engine::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
     if (engine::Dictionary* frames = root->dictionaryForKey("frames")) {
         for (const auto& entry : qim::detail::numberedEntries(*frames, path, "frames", kLogTag)) {
             const std::string& frameName = entry.fields->textForKey("spriteframe");
-            float units = entry.fields->valueForKey("delayUnits")->floatValue();
-            // A frame cannot last less than nothing (or a number that is none); the engine gives such a
-            // frame its one-unit default.
-            if (!(units >= 0) || std::isinf(units)) units = 0;
+            const float units = delayUnitsOf(*entry.fields, path, entry.number);
             if (engine::SpriteFrame* frame = frameCache.findSpriteFrame(frameName))
                 animation->addSpriteFrame(frame, units);
             else

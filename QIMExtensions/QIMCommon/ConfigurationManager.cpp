@@ -71,6 +71,7 @@ bool ConfigurationManager::parseConfigFile() {
 }
 
 std::string ConfigurationManager::overrideFilePath() const {
+    std::lock_guard<std::mutex> lock(hostTextMutex_);
     return sdCardPath_ + "/" + applicationName_ + "Config.xml";
 }
 
@@ -139,6 +140,7 @@ void ConfigurationManager::setVersionNumber(const char* versionNumber) {
         engine::logDebug(kLogTag, "setVersionNumber: no text given; version number unchanged");
         return;
     }
+    std::lock_guard<std::mutex> lock(hostTextMutex_);
     versionNumber_ = versionNumber;
 }
 
@@ -147,6 +149,7 @@ void ConfigurationManager::setSDCardPath(const char* path) {
         engine::logDebug(kLogTag, "setSDCardPath: no text given; storage path unchanged");
         return;
     }
+    std::lock_guard<std::mutex> lock(hostTextMutex_);
     sdCardPath_ = path;
 }
 
@@ -155,6 +158,7 @@ void ConfigurationManager::setApplicationName(const char* name) {
         engine::logDebug(kLogTag, "setApplicationName: no text given; application name unchanged");
         return;
     }
+    std::lock_guard<std::mutex> lock(hostTextMutex_);
     applicationName_ = name;
 }
 
@@ -205,6 +209,7 @@ void ConfigurationManager::textHandler(void*, const char*, int) {}
 
 void ConfigurationManager::restoreDefaults() {
     switches_ = Switches{};
+    std::lock_guard<std::mutex> lock(hostTextMutex_);
     versionNumber_.clear();
     sdCardPath_.clear();
     applicationName_.clear();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "engine/io/sax_parser.h"
@@ -51,7 +52,9 @@ public:
     // Null while no custom picture is configured.
     const char* getCustomSplashPath() const;
 
-    // The host's start-up data, copied (a null text is logged and leaves the value as it was).
+    // The host's start-up data, copied (a null text is logged and leaves the value as it was). The setters
+    // may be called from any thread: a host that answers from several at once is serialised here. The
+    // getters hand out the stored text itself and are for the game's own thread.
     void setVersionNumber(const char* versionNumber);
     const char* getVersionNumber() const { return versionNumber_.c_str(); }
     void setSDCardPath(const char* path);
@@ -86,6 +89,8 @@ private:
     bool applyWholeOrNothing(const std::function<bool(engine::SaxParser&)>& parse, std::string& error);
 
     Switches switches_;
+    // Guards the three host texts below against setters racing each other.
+    mutable std::mutex hostTextMutex_;
     std::string versionNumber_;
     std::string sdCardPath_;
     std::string applicationName_;

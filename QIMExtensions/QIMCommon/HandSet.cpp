@@ -80,8 +80,10 @@ void HandSet::SetHoverOn(engine::Node* button, engine::Node* previous) {
 }
 
 void HandSet::SetHoverOn(engine::Dictionary* dictionary, const std::string& name) {
-    if (!mEnabled || !dictionary || name.empty()) return;
+    if (!mEnabled || !dictionary) return;
     ResetHover(dictionary);
+    // An empty name is a name that no button has: the focus is taken away and not given again.
+    if (name.empty()) return;
     for (const auto& entry : *dictionary) {
         auto* node = dynamic_cast<engine::Node*>(entry.object.get());
         TabIndex* tab = tabIndexOf(node);
@@ -94,7 +96,7 @@ void HandSet::SetHoverOn(engine::Dictionary* dictionary, const std::string& name
 }
 
 void HandSet::SetHoverOn(engine::Dictionary* dictionary, const char* name) {
-    if (!name) return;
+    if (!name) return;  // no name at all: the focus stays where it is
     SetHoverOn(dictionary, std::string(name));
 }
 

@@ -28,8 +28,8 @@ public:
     static void RemoveHover(engine::Node* button);
     // Moves the focus from `previous` (may be null) to `button`, both look and mark.
     static void SetHoverOn(engine::Node* button, engine::Node* previous);
-    // Puts the focus on the button with that selector (clears it first; an unknown selector leaves
-    // no focus). An empty or null name does nothing.
+    // Puts the focus on the button with that selector (clears it first; an unknown or empty selector
+    // leaves no button focused). A null name does nothing.
     static void SetHoverOn(engine::Dictionary* dictionary, const std::string& name);
     static void SetHoverOn(engine::Dictionary* dictionary, const char* name);
     // Clears the focus of the hovered button, if any.

@@ -3,42 +3,19 @@
 
 #include <android/log.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/headless/headless_engine.h"
+#include "platform/headless/scratch_folder.h"
 
 namespace qimbench {
 
 inline const std::string kFixtures = BJ_SOURCE_DIR "/tests/qim/fixtures";
 
-// A scratch folder under the system's temp folder, removed when the benchmark ends.
-class Scratch {
+// A scratch folder of the benchmark's own, removed when the benchmark ends.
+class Scratch : public headless::ScratchFolder {
 public:
-    Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bj-qimbench-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        root_ = std::string(made ? made : pattern.c_str()) + "/";
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string write(const std::string& relative, const std::string& text) const {
-        std::filesystem::path full = root_ + relative;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-        return full.string();
-    }
-    const std::string& root() const { return root_; }
-
-private:
-    std::string root_;
+    Scratch() : ScratchFolder("qimbench") {}
 };
 
 inline std::string plist(const std::string& body) {

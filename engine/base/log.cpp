@@ -17,9 +17,19 @@ std::vector<LogCapture*>& captures() {
     return list;
 }
 
+// A host that breaks the one-thread rule may call a native (which logs) while the game logs too:
+// the capture list and each capture's lines are only touched under this lock.
+std::mutex& captureMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 void routeLine(const struct __android_logger_data* data, const char* message) {
     const char* tag = data && data->tag ? data->tag : "";
-    for (LogCapture* capture : captures()) capture->append({tag, message ? message : ""});
+    {
+        std::lock_guard<std::mutex> lock(captureMutex());
+        for (LogCapture* capture : captures()) capture->append({tag, message ? message : ""});
+    }
     __android_log_stderr_logger(data, message);
 }
 
@@ -49,10 +59,12 @@ void logDebug(const char* tag, const char* format, ...) {
 
 LogCapture::LogCapture() {
     initLogging();
+    std::lock_guard<std::mutex> lock(captureMutex());
     captures().push_back(this);
 }
 
 LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(captureMutex());
     auto& list = captures();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (*it == this) {

@@ -1,6 +1,8 @@
 // Sprite-frame animations.
 #include "engine/cache/animation.h"
 
+#include <cmath>
+
 namespace engine {
 
 Animation* Animation::create() {
@@ -18,7 +20,9 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame, float delayUnits) {
-    if (frame) frames_.push_back({RefPtr<SpriteFrame>(frame), delayUnits > 0 ? delayUnits : 1});
+    // A frame may last no time at all; a negative or not-a-number delay gets the one-unit default.
+    const bool usable = delayUnits >= 0 && std::isfinite(delayUnits);
+    if (frame) frames_.push_back({RefPtr<SpriteFrame>(frame), usable ? delayUnits : 1});
 }
 
 float Animation::totalDelayUnits() const {

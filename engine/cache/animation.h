@@ -20,6 +20,7 @@ public:
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
                                              unsigned loops = 1);
 
+    // A delay of 0 units shows the frame for no time; a negative or non-finite one counts as 1.
     void addSpriteFrame(SpriteFrame* frame, float delayUnits = 1);
     const std::vector<Frame>& getFrames() const { return frames_; }
 

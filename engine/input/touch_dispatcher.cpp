@@ -19,6 +19,31 @@ struct TouchDispatcher::Handler {
     uint64_t order;
     bool removed = false;
     std::set<int> claimed;  // ids of the touches this targeted handler claimed
+
+    // Gives one touch of a phase to this targeted handler: a touch it claims as it begins, or one
+    // it claimed before. Returns whether the touch is this handler's.
+    bool deliver(Touch* touch, Phase phase) {
+        switch (phase) {
+            case Phase::Began:
+                if (!delegate->touchBegan(touch)) return false;
+                claimed.insert(touch->getId());
+                return true;
+            case Phase::Moved:
+                if (!claimed.count(touch->getId())) return false;
+                delegate->touchMoved(touch);
+                return true;
+            case Phase::Ended:
+            case Phase::Cancelled:
+                if (!claimed.erase(touch->getId())) return false;
+                if (phase == Phase::Ended) {
+                    delegate->touchEnded(touch);
+                } else {
+                    delegate->touchCancelled(touch);
+                }
+                return true;
+        }
+        return false;
+    }
 };
 
 TouchDispatcher::TouchDispatcher() = default;
@@ -119,46 +144,28 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
     dispatching_ = true;
     std::vector<RefPtr<Touch>> keep(touches.begin(), touches.end());
     std::vector<Touch*> remaining = touches;
+    const size_t count = handlers_.size();
+    offerToTargetedHandlers(remaining, phase, count);
+    offerToStandardHandlers(remaining, phase, count);
+    dispatching_ = false;
+    applyPending();
+}
 
-    size_t count = handlers_.size();
+void TouchDispatcher::offerToTargetedHandlers(std::vector<Touch*>& remaining, Phase phase, size_t count) {
     for (size_t i = 0; i < count && !remaining.empty(); ++i) {
         Handler* h = handlers_[i].get();
         if (!h->targeted || h->removed) continue;
-        RefPtr<Ref> owner = h->owner;
+        RefPtr<Ref> owner = h->owner;  // the handler's owner lives through its callbacks
         std::vector<Touch*> swallowed;
         for (Touch* touch : remaining) {
             if (h->removed) break;
-            bool claimedHere = false;
-            switch (phase) {
-                case Phase::Began:
-                    if (h->delegate->touchBegan(touch)) {
-                        h->claimed.insert(touch->getId());
-                        claimedHere = true;
-                    }
-                    break;
-                case Phase::Moved:
-                    if (h->claimed.count(touch->getId())) {
-                        claimedHere = true;
-                        h->delegate->touchMoved(touch);
-                    }
-                    break;
-                case Phase::Ended:
-                case Phase::Cancelled:
-                    if (h->claimed.erase(touch->getId())) {
-                        claimedHere = true;
-                        if (phase == Phase::Ended) {
-                            h->delegate->touchEnded(touch);
-                        } else {
-                            h->delegate->touchCancelled(touch);
-                        }
-                    }
-                    break;
-            }
-            if (claimedHere && h->swallows) swallowed.push_back(touch);
+            if (h->deliver(touch, phase) && h->swallows) swallowed.push_back(touch);
         }
         for (Touch* t : swallowed) remaining.erase(std::remove(remaining.begin(), remaining.end(), t), remaining.end());
     }
+}
 
+void TouchDispatcher::offerToStandardHandlers(const std::vector<Touch*>& remaining, Phase phase, size_t count) {
     for (size_t i = 0; i < count && !remaining.empty(); ++i) {
         Handler* h = handlers_[i].get();
         if (h->targeted || h->removed) continue;
@@ -170,9 +177,6 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
             case Phase::Cancelled: h->delegate->touchesCancelled(remaining); break;
         }
     }
-
-    dispatching_ = false;
-    applyPending();
 }
 
 void TouchDispatcher::applyPending() {

@@ -45,6 +45,11 @@ private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Handler;
     void dispatch(const std::vector<Touch*>& touches, Phase phase);
+    // The two rounds of a dispatch, over the first `count` handlers (those added during it wait):
+    // targeted handlers take the touches they claim and remove the ones they swallow from
+    // `remaining`; standard handlers get what is left.
+    void offerToTargetedHandlers(std::vector<Touch*>& remaining, Phase phase, size_t count);
+    void offerToStandardHandlers(const std::vector<Touch*>& remaining, Phase phase, size_t count);
     void applyPending();
     void addHandler(TouchDelegate* delegate, int priority, bool swallows, bool targeted);
     void sortHandlers();

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -73,22 +74,72 @@ long number(const Line& line, const char* key, long fallback = 0) {
 }
 }  // namespace
 
+namespace {
+// The readers of one line each: the value it describes, or nothing (with a log line naming the
+// file and line) when it describes none.
+std::optional<std::string> readPagePath(const Line& line, const std::string& folder, const std::string& fntPath,
+                                        int lineNumber) {
+    auto file = line.values.find("file");
+    if (file == line.values.end() || file->second.empty()) {
+        logDebug(kLogTag, "%s:%d: a page without a file; skipped", fntPath.c_str(), lineNumber);
+        return std::nullopt;
+    }
+    return FileUtils::isAbsolutePath(file->second) ? file->second : folder + file->second;
+}
+
+std::optional<BMFontGlyph> readGlyph(const Line& line, const std::string& fntPath, int lineNumber) {
+    if (!line.values.count("id")) {
+        logDebug(kLogTag, "%s:%d: a char without an id; skipped", fntPath.c_str(), lineNumber);
+        return std::nullopt;
+    }
+    const long id = number(line, "id", -1);
+    if (id < 0) {
+        logDebug(kLogTag, "%s:%d: a char with a negative id; skipped", fntPath.c_str(), lineNumber);
+        return std::nullopt;
+    }
+    BMFontGlyph g;
+    g.id = static_cast<uint32_t>(id);
+    g.rect = Rect(static_cast<float>(number(line, "x")), static_cast<float>(number(line, "y")),
+                  static_cast<float>(std::max(0L, number(line, "width"))),
+                  static_cast<float>(std::max(0L, number(line, "height"))));
+    g.xOffset = static_cast<float>(number(line, "xoffset"));
+    g.yOffset = static_cast<float>(number(line, "yoffset"));
+    g.xAdvance = static_cast<float>(number(line, "xadvance"));
+    g.page = static_cast<int>(number(line, "page"));
+    return g;
+}
+
+struct KerningPair {
+    uint32_t first, second;
+    float amount;
+};
+
+// Kerning lines with a missing or negative character are dropped without a word, as fonts carry
+// many of them.
+std::optional<KerningPair> readKerning(const Line& line) {
+    const long first = number(line, "first", -1), second = number(line, "second", -1);
+    if (first < 0 || second < 0) return std::nullopt;
+    return KerningPair{static_cast<uint32_t>(first), static_cast<uint32_t>(second),
+                       static_cast<float>(number(line, "amount"))};
+}
+}  // namespace
+
 BMFontConfiguration* BMFontConfiguration::parse(const std::string& text, const std::string& fntPath) {
     auto* config = new BMFontConfiguration;
     config->path_ = fntPath;
-    std::string folder = FileUtils::directoryOf(fntPath);
+    const std::string folder = FileUtils::directoryOf(fntPath);
     bool haveCommon = false;
-    size_t start = 0;
-    int lineNumber = 0;
     bool warnedTooMany = false;
-    while (start < text.size()) {
+    int lineNumber = 0;
+    for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         ++lineNumber;
-        Line line = splitLine(text.substr(start, end - start));
+        const Line line = splitLine(text.substr(start, end - start));
         start = end + 1;
         if (line.tag == "info") {
-            config->face_ = line.values["face"];
+            auto face = line.values.find("face");
+            config->face_ = face == line.values.end() ? std::string() : face->second;
             config->fontSize_ = static_cast<float>(number(line, "size"));
         } else if (line.tag == "common") {
             haveCommon = true;
@@ -96,43 +147,18 @@ BMFontConfiguration* BMFontConfiguration::parse(const std::string& text, const s
             config->base_ = static_cast<float>(number(line, "base"));
             config->scale_ = Size(static_cast<float>(number(line, "scaleW")), static_cast<float>(number(line, "scaleH")));
         } else if (line.tag == "page") {
-            std::string file = line.values["file"];
-            if (file.empty()) {
-                logDebug(kLogTag, "%s:%d: a page without a file; skipped", fntPath.c_str(), lineNumber);
-                continue;
-            }
-            config->pages_[static_cast<int>(number(line, "id"))] = FileUtils::isAbsolutePath(file) ? file : folder + file;
+            if (auto path = readPagePath(line, folder, fntPath, lineNumber))
+                config->pages_[static_cast<int>(number(line, "id"))] = std::move(*path);
         } else if (line.tag == "char") {
-            if (!line.values.count("id")) {
-                logDebug(kLogTag, "%s:%d: a char without an id; skipped", fntPath.c_str(), lineNumber);
-                continue;
-            }
             if (config->glyphs_.size() >= kMaxGlyphs) {
                 if (!warnedTooMany) logDebug(kLogTag, "%s: more than %zu glyphs; the rest are ignored", fntPath.c_str(), kMaxGlyphs);
                 warnedTooMany = true;
                 continue;
             }
-            BMFontGlyph g;
-            long id = number(line, "id", -1);
-            if (id < 0) {
-                logDebug(kLogTag, "%s:%d: a char with a negative id; skipped", fntPath.c_str(), lineNumber);
-                continue;
-            }
-            g.id = static_cast<uint32_t>(id);
-            g.rect = Rect(static_cast<float>(number(line, "x")), static_cast<float>(number(line, "y")),
-                          static_cast<float>(std::max(0L, number(line, "width"))),
-                          static_cast<float>(std::max(0L, number(line, "height"))));
-            g.xOffset = static_cast<float>(number(line, "xoffset"));
-            g.yOffset = static_cast<float>(number(line, "yoffset"));
-            g.xAdvance = static_cast<float>(number(line, "xadvance"));
-            g.page = static_cast<int>(number(line, "page"));
-            config->glyphs_[g.id] = g;
+            if (auto glyph = readGlyph(line, fntPath, lineNumber)) config->glyphs_[glyph->id] = *glyph;
         } else if (line.tag == "kerning") {
-            long first = number(line, "first", -1), second = number(line, "second", -1);
-            if (first < 0 || second < 0) continue;
             if (config->kernings_.size() >= kMaxGlyphs * 4) continue;
-            config->kernings_[{static_cast<uint32_t>(first), static_cast<uint32_t>(second)}] =
-                static_cast<float>(number(line, "amount"));
+            if (auto pair = readKerning(line)) config->kernings_[{pair->first, pair->second}] = pair->amount;
         }
     }
     if (!haveCommon) logDebug(kLogTag, "%s: no \"common\" line; line height and base are 0", fntPath.c_str());

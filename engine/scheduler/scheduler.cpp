@@ -2,6 +2,7 @@
 #include "engine/scheduler/scheduler.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -159,68 +160,79 @@ size_t Scheduler::updateCount() const {
     return static_cast<size_t>(std::count_if(updates_.begin(), updates_.end(), [](const auto& u) { return !u->removed; }));
 }
 
+namespace {
+// Advances a timer by dt and says whether it fires now, with the time it reports to its function.
+std::optional<double> advanceTimer(double& elapsed, bool& waitingForDelay, double delay, double interval, double dt) {
+    elapsed += dt;
+    const double fired = elapsed;
+    if (waitingForDelay) {
+        if (elapsed >= delay - kTimeEpsilon) {
+            elapsed = std::max(0.0, elapsed - delay);
+            waitingForDelay = false;
+            return fired;
+        }
+    } else if (interval <= 0) {
+        elapsed = 0;
+        return fired;
+    } else if (elapsed >= interval - kTimeEpsilon) {
+        // Carry the leftover so intervals do not drift, but at most one interval's worth: after a
+        // long stall the timer fires once, not in a burst.
+        elapsed = std::min(std::max(0.0, elapsed - interval), interval);
+        return fired;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 void Scheduler::update(float rawDt) {
-    double dt = static_cast<double>(rawDt) * timeScale_;
+    const double dt = static_cast<double>(rawDt) * timeScale_;
     ++frame_;
     updating_ = true;
+    runUpdates(dt);
+    runTimers(dt);
+    updating_ = false;
+    purge();
+    sortUpdatesIfScheduledDuringTheFrame();
+}
 
-    // Entries added during this frame carry addedFrame == frame_ and wait for the next one.
-    size_t updateCountAtStart = updates_.size();
-    for (size_t i = 0; i < updateCountAtStart && i < updates_.size(); ++i) {
+// Entries added during this frame carry addedFrame == frame_ and wait for the next one; so do
+// the ones appended past the count taken at the start.
+void Scheduler::runUpdates(double dt) {
+    const size_t countAtStart = updates_.size();
+    for (size_t i = 0; i < countAtStart && i < updates_.size(); ++i) {
         Update* u = updates_[i].get();
         if (u->removed || u->addedFrame == frame_ || pausedTarget(u->target)) continue;
         u->func(static_cast<float>(dt));
     }
+}
 
-    size_t timerCountAtStart = timers_.size();
-    for (size_t i = 0; i < timerCountAtStart && i < timers_.size(); ++i) {
+void Scheduler::runTimers(double dt) {
+    const size_t countAtStart = timers_.size();
+    for (size_t i = 0; i < countAtStart && i < timers_.size(); ++i) {
         Timer* t = timers_[i].get();
         if (t->removed || t->addedFrame == frame_ || pausedTarget(t->target)) continue;
-        t->elapsed += dt;
-        bool fire = false;
-        double firedTime = 0;
-        if (t->waitingForDelay) {
-            if (t->elapsed >= t->delay - kTimeEpsilon) {
-                fire = true;
-                firedTime = t->elapsed;
-                t->elapsed = std::max(0.0, t->elapsed - t->delay);
-                t->waitingForDelay = false;
-            }
-        } else if (t->interval <= 0) {
-            fire = true;
-            firedTime = t->elapsed;
-            t->elapsed = 0;
-        } else if (t->elapsed >= t->interval - kTimeEpsilon) {
-            fire = true;
-            firedTime = t->elapsed;
-            // Carry the leftover so intervals do not drift, but at most one interval's worth: after
-            // a long stall the timer fires once, not in a burst.
-            t->elapsed = std::min(std::max(0.0, t->elapsed - t->interval), t->interval);
-        }
-        if (!fire) continue;
+        const std::optional<double> firedTime = advanceTimer(t->elapsed, t->waitingForDelay, t->delay, t->interval, dt);
+        if (!firedTime) continue;
         ++t->fired;
-        bool last = t->repeat != kRepeatForever && t->fired > t->repeat;
-        if (last) t->removed = true;
+        if (t->repeat != kRepeatForever && t->fired > t->repeat) t->removed = true;
         // The callback may unschedule or reschedule anything, this timer included; the timer's
         // storage stays put until the purge after the frame. The function is moved out while it
         // runs (a copy could allocate every frame) and back unless the callback replaced it.
         SchedulerFunc func = std::move(t->func);
         const uint64_t generation = t->generation;
-        func(static_cast<float>(firedTime));
+        func(static_cast<float>(*firedTime));
         if (t->generation == generation) t->func = std::move(func);
     }
+}
 
-    updating_ = false;
-    purge();
-    if (updatesNeedSort_) {
-        // Only updates scheduled during the frame were appended out of place. Sequence numbers
-        // are unique, so the order is fully determined without a stable (allocating) sort.
-        std::sort(updates_.begin(), updates_.end(),
-                  [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
-                      return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
-                  });
-        updatesNeedSort_ = false;
-    }
+// Only updates scheduled during the frame were appended out of place. Sequence numbers are
+// unique, so the order is fully determined without a stable (allocating) sort.
+void Scheduler::sortUpdatesIfScheduledDuringTheFrame() {
+    if (!updatesNeedSort_) return;
+    std::sort(updates_.begin(), updates_.end(), [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
+        return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
+    });
+    updatesNeedSort_ = false;
 }
 
 void Scheduler::purge() {

@@ -70,6 +70,10 @@ private:
     struct Timer;
     struct Update;
     bool pausedTarget(const void* target) const;
+    // The phases of one frame: per-frame updates, then timers, then the purge and the re-sort.
+    void runUpdates(double dt);
+    void runTimers(double dt);
+    void sortUpdatesIfScheduledDuringTheFrame();
     void purge();
 
     std::vector<std::unique_ptr<Timer>> timers_;

@@ -5,10 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/log.h"
@@ -16,6 +15,7 @@
 #include "engine/base/message_box.h"
 #include "engine/io/file_utils.h"
 #include "platform/headless/headless_engine.h"
+#include "platform/headless/scratch_folder.h"
 
 namespace qimfuzz {
 
@@ -24,15 +24,6 @@ inline const std::string kFixtures = BJ_SOURCE_DIR "/tests/qim/fixtures";
 class Workspace {
 public:
     Workspace() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bj-qimfuzz-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        scratch_ = std::string(made ? made : pattern.c_str()) + "/";
-        static std::string removeAtExit;
-        removeAtExit = scratch_;
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(removeAtExit, ignored);
-        });
         // Every rejected document logs a line and shows a message; at fuzzing speed that is noise,
         // and the engine's own capture would keep every line.
         __android_log_set_minimum_priority(ANDROID_LOG_SILENT);
@@ -41,24 +32,18 @@ public:
     Workspace& operator=(const Workspace&) = delete;
 
     // The scratch folder, ending in "/"; removed at exit.
-    const std::string& scratch() const { return scratch_; }
+    const std::string& scratch() const { return folder().root(); }
 
     // Writes bytes to a file under the scratch folder (creating folders) and returns its full path.
     std::string write(const std::string& relative, const uint8_t* data, size_t size) const {
-        std::filesystem::path full = scratch_ + relative;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream out(full, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        return full.string();
+        return folder().write(relative, std::string_view(reinterpret_cast<const char*>(data), size));
     }
-    std::string write(const std::string& relative, const std::string& text) const {
-        return write(relative, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    }
+    std::string write(const std::string& relative, const std::string& text) const { return folder().write(relative, text); }
 
     // Makes a fixture folder visible under the scratch folder by the same name.
     void linkFixture(const std::string& folder) const {
         std::error_code ignored;
-        std::filesystem::create_directory_symlink(kFixtures + "/" + folder, scratch_ + folder, ignored);
+        std::filesystem::create_directory_symlink(kFixtures + "/" + folder, scratch() + folder, ignored);
     }
 
     // What one input leaves behind and the next must not see: pending objects, shown messages,
@@ -73,7 +58,11 @@ public:
     engine::testing::HeadlessEngine& engine() { return engine_; }
 
 private:
-    std::string scratch_;
+    // Its own static, unlike the workspace: it needs no engine, so it can be removed at exit.
+    static const headless::ScratchFolder& folder() {
+        static const headless::ScratchFolder scratch("qimfuzz");
+        return scratch;
+    }
     engine::testing::HeadlessEngine engine_{kFixtures};
 };
 

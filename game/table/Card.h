@@ -43,6 +43,10 @@ public:
     bool mIsHidden = false;
     // Points; a hand may raise an ace to 11. 0 until the face is first composed.
     int mValue = 0;
+    // Whether its flight ends with the flip that shows its face. The deal sets it (off only for the
+    // hole card); no other draw does, so it stays from round to round: a card never dealt flips, and
+    // a card that was the hole card in an earlier round later flies face up without flipping.
+    bool mTurnsFaceUpOnLanding = true;
     // The face decorations are this sprite's own children (getChildren()).
 
 protected:

@@ -200,13 +200,12 @@ void Rules::deal() {
             engine::logDebug(kLogTag, "deal: the shoe is empty");
             continue;
         }
-        // The tag tells the flight whether to turn the card face up when it lands.
         if (next.faceDown) {
             card->Hide();
-            card->setTag(0);
+            card->mTurnsFaceUpOnLanding = false;
         } else {
             card->UnHide();
-            card->setTag(1);
+            card->mTurnsFaceUpOnLanding = true;
         }
         next.hand->hit(card);
         flyFromShoe(next.hand, card);

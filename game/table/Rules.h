@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -13,6 +14,7 @@
 #include "QIMExtensions/QIMCommon/Textbox/CCText.h"
 #include "game/table/Deck.h"
 #include "game/table/Player.h"
+#include "game/table/RoundVerdict.h"
 
 class Card;
 class GameWorldScene;
@@ -153,9 +155,15 @@ private:
     // The closing of a settled round: win label, buttons away, the restart scheduled. Runs once
     // per round.
     void closeRound();
-    // Stage 2 of CheckWin after a verdict on the hand being judged.
+    // Stage 2 of CheckWin after a verdict on the hand being judged: the turn passes, or the split
+    // round is settled, or the round closes.
     bool afterVerdict(Player* judged);
+    // Both split hands done: the dealer plays, then the split round's verdict is shown.
     bool settleSplitRound();
+    // A hand's total and card count, as the verdicts read them.
+    static HandAtTable atTable(const Player& hand);
+    // Shows each hand's part of a verdict (in the order its results were given) and sets what it is paid.
+    void showVerdicts(std::vector<std::pair<Player*, const HandVerdict*>> hands);
     // Moves the turn indicator beside a hand (its visibility unchanged).
     void placeIndicator(Player* hand);
     // Pops a card for a hand, face up, and flies it in from the shoe (offset by the card count).

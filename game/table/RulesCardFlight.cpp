@@ -24,8 +24,8 @@ constexpr float kRestAfterFlip = 0.3f;
 void Rules::CardAnimation(Player* hand, Card* card, engine::Point from, engine::Point to) {
     if (!hand || !card) return;
     setPlayButtonsEnabled(false);
-    // Tag 0 (the hole card, or a card that was one in an earlier round) keeps its face as it is.
-    const bool flips = card->getTag() != 0;
+    // The hole card, or a card that was one in an earlier round, keeps its face as it is.
+    const bool flips = card->mTurnsFaceUpOnLanding;
     if (flips) card->Front();
     card->setPosition(from);
     card->setScale(kStartScale);

@@ -1,12 +1,17 @@
 // The dealer's play, the judging of hands and the settlement of a round, and the restart that pays and returns the table to betting.
 #include "game/table/Rules.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/base/log.h"
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"
+#include "game/table/RoundVerdict.h"
 #include "game/table/TableAmounts.h"
 #include "game/table/TableSound.h"
 
@@ -52,80 +57,44 @@ void Rules::dealerPlays(DealerPlayVariant variant) {
 
 bool Rules::CheckWin() {
     if (!mScene || !mPlayer || !mDealer) return false;
-    const bool S = mSplit;
-    const bool T = mCompareTotals;
-    const bool B = mPlayerBlackjack;
-    Player* judged = (S && mPlayer->mIsDone) ? mSplitHand.get() : mPlayer.get();
-    Player* dealer = mDealer.get();
-    const int p = judged->GetTotal();
-    const int d = dealer->GetTotal();
+    Player* judged = (mSplit && mPlayer->mIsDone) ? mSplitHand.get() : mPlayer.get();
 
-    // Stage 1: the verdict on the judged hand. In a split round every result but a bust waits for
-    // the end of the round.
-    if (p > 21 && d > 21) {
-        if (!S) {
-            judged->showResultBox(mScene, "BUST", RESULT_BUST);
-            judged->mOutcome = OUTCOME_PUSH;
-            dealer->showResultBox(mScene, "BUST", RESULT_NONE);
-        }
-    } else if (p > 21) {
-        judged->showResultBox(mScene, "BUST", RESULT_BUST);
-    } else if (d > 21) {
-        if (!S) {
-            dealer->showResultBox(mScene, "BUST", RESULT_BUST);
-            judged->mOutcome = OUTCOME_WIN;
-        }
-    } else if ((p == 21 && !T) || B) {
-        if (judged->CardCount() == 2 && d == 21 && dealer->CardCount() == 2) {
-            dealer->ClearShownResult();
-            dealer->showResultBox(mScene, "PUSH", RESULT_NONE);
-            if (!S) {
-                judged->showResultBox(mScene, "PUSH", RESULT_PUSH);
-                judged->mOutcome = OUTCOME_PUSH;
-            }
-        } else if (judged->CardCount() == 2) {
-            if (!S) {
-                judged->showResultBox(mScene, "BLACKJACK", RESULT_BLACKJACK);
-                judged->mOutcome = OUTCOME_WIN;
-            }
-        } else if (d == 21 && dealer->CardCount() > 2) {
-            dealer->showResultBox(mScene, "PUSH", RESULT_NONE);
-            if (!S) {
-                judged->showResultBox(mScene, "PUSH", RESULT_PUSH);
-                judged->mOutcome = OUTCOME_PUSH;
-            }
-        } else {
-            // A hit to exactly 21: the hand stands by itself. The settlement that runs inside
-            // stand() decides the hand (a push when the dealer reaches 21 too) and closes the
-            // round; its result stands, and the round is not closed a second time.
+    // Decide: the verdict on the judged hand, from the totals alone.
+    const JudgedHandVerdict verdict = JudgeHand(atTable(*judged), atTable(*mDealer),
+                                                JudgingState{mSplit, mCompareTotals, mPlayerBlackjack});
+
+    // Show, and move the round on.
+    switch (verdict.next) {
+        case JudgedHandVerdict::Next::PlayOn:
+            mCompareTotals = false;
+            setPlayButtonsEnabled(true);
+            return false;
+        case JudgedHandVerdict::Next::StandsOnTwentyOne:
+            // A hit to exactly 21: the hand stands by itself. The settlement that runs inside stand()
+            // decides the hand (a push when the dealer reaches 21 too) and closes the round; its result
+            // stands, and the round is not closed a second time. For the main hand of a split, stand()
+            // only passes the turn.
             stand();
             if (mRoundSettled) return true;
-        }
-    } else if (T && p > d) {
-        if (!S) {
-            judged->showResultBox(mScene, "WINNER", RESULT_WIN);
-            judged->mOutcome = OUTCOME_WIN;
-        }
-    } else if (T && d > p) {
-        if (!S) {
-            if (d == 21 && dealer->CardCount() == 2) {
-                dealer->showResultBox(mScene, "BLACKJACK", RESULT_BLACKJACK);
-            } else {
-                dealer->showResultBox(mScene, "WINNER", RESULT_LOSE);
-            }
-        }
-    } else if (T && p == d) {
-        if (!S) {
-            judged->showResultBox(mScene, "PUSH", RESULT_PUSH);
-            dealer->showResultBox(mScene, "PUSH", RESULT_NONE);
-        }
-        judged->mOutcome = OUTCOME_PUSH;
-    } else {
-        mCompareTotals = false;
-        setPlayButtonsEnabled(true);
-        return false;
+            break;
+        case JudgedHandVerdict::Next::Decided:
+            if (verdict.dealerResultCleared) mDealer->ClearShownResult();
+            showVerdicts({{judged, &verdict.judged}, {mDealer.get(), &verdict.dealer}});
+            break;
     }
     return afterVerdict(judged);
+}
+
+HandAtTable Rules::atTable(const Player& hand) { return HandAtTable{hand.GetTotal(), hand.CardCount()}; }
+
+void Rules::showVerdicts(std::vector<std::pair<Player*, const HandVerdict*>> hands) {
+    // The boxes pop up (and later sound) in the order the rules gave the results.
+    std::stable_sort(hands.begin(), hands.end(),
+                     [](const auto& a, const auto& b) { return a.second->showOrder < b.second->showOrder; });
+    for (const auto& [hand, verdict] : hands) {
+        if (verdict->shows.name) hand->showResultBox(mScene, verdict->shows.name, verdict->shows.sound);
+        if (verdict->outcome) hand->mOutcome = *verdict->outcome;
+    }
 }
 
 bool Rules::afterVerdict(Player* judged) {
@@ -148,90 +117,13 @@ bool Rules::afterVerdict(Player* judged) {
 bool Rules::settleSplitRound() {
     dealerPlays(DealerPlayVariant::SplitSettlement);
     mCompareTotals = true;
-    Player* main = mPlayer.get();
-    Player* second = mSplitHand.get();
-    Player* dealer = mDealer.get();
-    const int m = main->GetTotal();
-    const int d = dealer->GetTotal();
-    const int s = second->GetTotal();
-    bool decided = false;
 
-    // Each rule that fires decides the round; a later rule overrides an earlier outcome of the
-    // same hand, while only the first result shown on a hand is seen.
-    if (m > 21) {
-        main->showResultBox(mScene, "BUST", RESULT_BUST);
-        decided = true;
-    }
-    if (d > 21) {
-        dealer->showResultBox(mScene, "BUST", RESULT_BUST);
-        decided = true;
-    }
-    if (s > 21) {
-        second->showResultBox(mScene, "BUST", RESULT_BUST);
-        decided = true;
-    }
-    // A hand that rules 4 and 5 showed as "BLACKJACK" keeps that win: comparing it with a dealer's
-    // 21 afterwards would pay a push while the hand shows a blackjack.
-    bool mainBlackjack = false, secondBlackjack = false;
-    if (m == 21) {
-        decided = true;
-        if (main->CardCount() == 2) {
-            mainBlackjack = true;
-            main->showResultBox(mScene, "BLACKJACK", RESULT_BLACKJACK);
-            main->mOutcome = OUTCOME_WIN;
-        } else if (d == 21) {
-            main->showResultBox(mScene, "PUSH", RESULT_PUSH);
-            main->mOutcome = OUTCOME_PUSH;
-        } else if (d <= 21) {
-            main->showResultBox(mScene, "WINNER", RESULT_WIN);
-            main->mOutcome = OUTCOME_WIN;
-        } else {
-            main->mOutcome = OUTCOME_WIN;
-        }
-    }
-    if (s == 21) {
-        decided = true;
-        if (second->CardCount() == 2) {
-            secondBlackjack = true;
-            second->showResultBox(mScene, "BLACKJACK", RESULT_BLACKJACK);
-            second->mOutcome = OUTCOME_WIN;
-        } else if (d == 21) {
-            second->showResultBox(mScene, "PUSH", RESULT_PUSH);
-            second->mOutcome = OUTCOME_PUSH;
-        } else {
-            second->showResultBox(mScene, "WINNER", RESULT_WIN);
-            second->mOutcome = OUTCOME_WIN;
-        }
-    }
-    if (d <= 21) {
-        if (d > m || d > s) {
-            dealer->showResultBox(mScene, "WINNER", RESULT_LOSE);
-            decided = true;
-        } else if (d == m || d == s) {
-            dealer->showResultBox(mScene, "PUSH", RESULT_PUSH);
-            decided = true;
-        }
-    }
-    auto judgeAgainstDealer = [&](Player* hand, int total, bool showsBlackjack) {
-        if (total > 21 || showsBlackjack) return;
-        if (mCompareTotals && total > d) {
-            hand->showResultBox(mScene, "WINNER", RESULT_WIN);
-            hand->mOutcome = OUTCOME_WIN;
-            decided = true;
-        } else if (total == d) {
-            hand->showResultBox(mScene, "PUSH", RESULT_PUSH);
-            hand->mOutcome = OUTCOME_PUSH;
-            decided = true;
-        } else if (d > 21) {
-            hand->showResultBox(mScene, "WINNER", RESULT_WIN);
-            hand->mOutcome = OUTCOME_WIN;
-            decided = true;
-        }
-    };
-    judgeAgainstDealer(main, m, mainBlackjack);
-    judgeAgainstDealer(second, s, secondBlackjack);
+    // Decide, from the totals after the dealer's play.
+    const SplitRoundVerdict verdict = SettleSplitRound(atTable(*mPlayer), atTable(*mSplitHand), atTable(*mDealer));
 
-    if (!decided) {
+    // Show, and close the round when it is decided.
+    showVerdicts({{mPlayer.get(), &verdict.main}, {mSplitHand.get(), &verdict.second}, {mDealer.get(), &verdict.dealer}});
+    if (!verdict.decided) {
         mCompareTotals = false;
         return false;
     }

@@ -40,10 +40,3 @@ extern "C" JNIEXPORT void JNICALL Java_vosk_qim_startupproject_StartUpProject_re
     storeHostText(env, name, "readApplicationName",
                   [](qim::ConfigurationManager* config, const char* text) { config->setApplicationName(text); });
 }
-
-// ---------------------------------------------------------------------------------------------------------
-// Room for the natives that need the application object; they arrive with the application shell:
-//   Java_vosk_qim_startupproject_StartUpProject_OnWindowsFocusChanged(JNIEnv*, jclass)
-//   Java_vosk_qim_startupproject_StartUpProject_isScreenOnAndUnlocked(JNIEnv*, jclass, jboolean)
-//   Java_vosk_qim_startupproject_StartUpProject_SetHandsetEnabled(JNIEnv*, jclass, jboolean)
-// ---------------------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// The desktop's answers to every host request: asset folders from disk, its own configuration data, logged adverts and web view, integers in a file.
+// The desktop's answers to every host request: asset folders from disk, its own configuration data, adverts that fail, the window's web view, integers in a file.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ResourceFolderOrder.h"
 #include "platform/desktop/StoredIntegerFile.h"
 #include "platform/desktop/UserDataFolder.h"
@@ -25,6 +27,35 @@ const char* orEmpty(const char* text) {
 }
 
 // Empty when there is no user data folder to keep the file in.
+// Main thread only, like every host request.
+desktop_host::DesktopWebView* gWebView = nullptr;
+bool gInterstitialFailed = false;
+std::string gCommandLineConfigFile;
+// A configuration file is a few hundred bytes; this bounds what a wrong --config can cost.
+constexpr std::streamsize kMaxConfigFileBytes = 1024 * 1024;
+
+void applyCommandLineConfigurationFile(qim::ConfigurationManager* config) {
+    if (gCommandLineConfigFile.empty()) return;
+    const char* file = gCommandLineConfigFile.c_str();
+    std::ifstream in(gCommandLineConfigFile, std::ios::binary);
+    if (!in) {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) cannot be read; not applied", file);
+        return;
+    }
+    std::string xml(static_cast<size_t>(kMaxConfigFileBytes) + 1, '\0');
+    in.read(xml.data(), kMaxConfigFileBytes + 1);
+    xml.resize(static_cast<size_t>(in.gcount()));
+    if (static_cast<std::streamsize>(xml.size()) > kMaxConfigFileBytes) {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) is larger than 1 MiB; not applied", file);
+        return;
+    }
+    if (config->applyOverrideBuffer(xml.data(), xml.size(), gCommandLineConfigFile)) {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) applied", file);
+    } else {
+        engine::logDebug(kLogTag, "Configuration file %s (--config) is not well-formed XML; none of it applied", file);
+    }
+}
+
 std::string storedIntegersPath() {
     const std::string folder = desktop_host::userDataFolder();
     return folder.empty() ? std::string{} : folder + "/" + desktop_host::kStoredIntegersFileName;
@@ -33,6 +64,24 @@ std::string storedIntegersPath() {
 }  // namespace
 
 namespace desktop_host {
+
+void installWebView(DesktopWebView* view) {
+    gWebView = view;
+}
+
+DesktopWebView* installedWebView() {
+    return gWebView;
+}
+
+void setCommandLineConfigurationFile(const std::string& file) {
+    gCommandLineConfigFile = file;
+}
+
+bool takeInterstitialFailure() {
+    const bool failed = gInterstitialFailed;
+    gInterstitialFailed = false;
+    return failed;
+}
 
 std::vector<std::string> assetFolderNames() {
     const std::string& assetsRoot = engine::FileUtils::shared().getAssetsRoot();
@@ -71,7 +120,8 @@ extern "C" void SetAdsPositionJNI(unsigned left, unsigned top, unsigned width, u
 }
 
 extern "C" void showInterstitialAdsJNI() {
-    engine::logDebug(kLogTag, "Adverts: interstitial not shown (no provider on the desktop)");
+    engine::logDebug(kLogTag, "Adverts: interstitial not shown (no provider on the desktop); reported as failed at the next frame");
+    gInterstitialFailed = true;
 }
 
 extern "C" void SetAdsVisibilityJNI(bool visible) {
@@ -87,16 +137,28 @@ extern "C" void disableAdsJNI() {
 }
 
 extern "C" void initWebViewJNI(int x, int y, int width, int height, const char* url) {
-    engine::logDebug(kLogTag, "Web view: %s at %d,%d size %dx%d (the in-window view is not built yet)", orEmpty(url), x,
-                     y, width, height);
+    if (gWebView == nullptr) {
+        engine::logDebug(kLogTag, "Web view: %s at %d,%d size %dx%d not shown (no window)", orEmpty(url), x, y, width,
+                         height);
+        return;
+    }
+    gWebView->open(x, y, width, height, orEmpty(url));
 }
 
 extern "C" void removeWebViewJNI() {
-    engine::logDebug(kLogTag, "Web view: removed");
+    if (gWebView == nullptr) {
+        engine::logDebug(kLogTag, "Web view: remove (no window)");
+        return;
+    }
+    gWebView->remove();
 }
 
 extern "C" void scrollWebViewJNI(int direction) {
-    engine::logDebug(kLogTag, "Web view: scroll %s", direction == 1 ? "up" : direction == 2 ? "down" : "(unknown direction)");
+    if (gWebView == nullptr) {
+        engine::logDebug(kLogTag, "Web view: scroll %d (no window)", direction);
+        return;
+    }
+    gWebView->scroll(direction);
 }
 
 extern "C" void GetConfigurationDataJNI() {
@@ -105,6 +167,7 @@ extern "C" void GetConfigurationDataJNI() {
     // The override configuration file is looked for in the user data folder, as "BlackjackConfig.xml".
     config->setSDCardPath(desktop_host::userDataFolder().c_str());
     config->setApplicationName(desktop_host::kApplicationName);
+    applyCommandLineConfigurationFile(config);
 }
 
 extern "C" void setIntJNI(const char* key, int value) {

@@ -135,4 +135,10 @@ void MouseTouches::cancel() {
     engine::ViewMetrics::shared().handleTouchesCancel(1, &id, &last_.x, &last_.y);
 }
 
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_F11) return true;
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
 }  // namespace desktop_host

@@ -36,6 +36,10 @@ inline constexpr int kButtonMode = 110;
 // name would only reach the screens as "no key".
 int platformKeyForKeyboard(SDL_Keycode key);
 
+// F11, or Enter with Alt held, switches between the window and fullscreen; that key press is the
+// window's and never reaches the game (Enter would otherwise press the focused button too).
+bool isFullscreenToggle(const SDL_KeyboardEvent& key);
+
 // A game pad as the phone sees one: the D-pad is the D-pad, the face buttons are BUTTON_A/B/X/Y
 // by their position's name, Start is BUTTON_START (pause on the table), Back/View is BUTTON_SELECT,
 // the shoulders are L1/R1 and the guide button is BUTTON_MODE.

@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     const desktop_host::ParsedOptions parsed = desktop_host::parseDesktopOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s: %s\n%s", program, parsed.error.c_str(), desktop_host::desktopUsage(program).c_str());
-        return 2;
+        return desktop_host::kExitBadCommandLine;
     }
     if (parsed.options.showHelp) {
         std::fputs(desktop_host::desktopUsage(program).c_str(), stdout);

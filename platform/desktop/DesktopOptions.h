@@ -1,4 +1,4 @@
-// The desktop host's command-line options: assets folder, window size, virtual clock start, screenshot, frame limit, input script.
+// The desktop host's command-line options: assets folder, window size, virtual clock start, screenshot, frame limit, input script, language, fullscreen, override configuration.
 #pragma once
 
 #include <optional>
@@ -21,23 +21,33 @@ struct DesktopOptions {
     std::string screenshotFile;
     // Set by --frames: quit after this many frames.
     std::optional<long> frameLimit;
-    // Set by --script: a file of timed clicks and keys (see DesktopScript.h).
+    // Set by --script: a file of timed clicks and keys (kInputScriptFormat in DesktopScript.h).
     std::string scriptFile;
+    // Set by --lang: the language folder ("FR"), instead of the desktop's locale.
+    std::string language;
+    // Set by --fullscreen: start in desktop fullscreen (F11 or Alt+Enter switch back).
+    bool fullscreen = false;
+    // Set by --config: an override configuration file, read as the one in the user data folder is.
+    std::string configFile;
     bool showHelp = false;
 };
 
 // What parsing gave: the options, or one line saying what was wrong.
 struct ParsedOptions {
     DesktopOptions options;
-    std::string error;  // empty when the command line was good
+    // Empty when the command line was good; otherwise the command-line library's message, naming the
+    // option and the value (or the argument it did not expect).
+    std::string error;
 };
 
-// Parses argv (argv[0] is the program). Unknown options, missing or malformed values and sizes
-// outside 64..16384 pixels are errors.
+// Parses argv (argv[0] is the program). Unknown options, missing or malformed values, sizes outside
+// 64..16384 pixels and a --lang the game has no texts for are errors. A repeated option takes its last value; "--size=800x600"
+// is read like "--size 800x600".
 ParsedOptions parseDesktopOptions(int argc, const char* const argv[]);
 ParsedOptions parseDesktopOptions(const std::vector<std::string>& arguments);
 
-// The usage text printed by --help and after a bad command line.
+// The help printed by --help and after a bad command line, generated from the option declarations;
+// it ends with the input script's format.
 std::string desktopUsage(const std::string& program);
 
 }  // namespace desktop_host

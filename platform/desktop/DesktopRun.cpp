@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -18,11 +19,15 @@
 #include "engine/render/fingerprint_canvas.h"
 #include "engine/render/sdl_canvas.h"
 #include "game/app/GameFrontDoor.h"
+#include "platform/desktop/DesktopHostNotices.h"
+#include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopInputRouter.h"
 #include "platform/desktop/DesktopLaunch.h"
 #include "platform/desktop/DesktopScript.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/HelpPageView.h"
 
 namespace desktop_host {
 
@@ -104,9 +109,11 @@ private:
     void updateGeometry();
     void handleEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
-    // Draws the frame the director just stepped through the SDL canvas, unless it is the same as
-    // the one on screen; true when it was drawn (and should be presented).
+    // Draws the frame the director just stepped through the SDL canvas, with the help view over it,
+    // unless both are the same as on screen; true when it was drawn (and should be presented).
     bool drawIfChanged(bool screenshotDue);
+    // The window's own keys and the help view's mouse and keys; true when the game must not see the event.
+    bool handleWindowInput(const SDL_Event& event);
     void shutDown();
 
     const DesktopOptions& options_;
@@ -117,6 +124,8 @@ private:
     std::unique_ptr<engine::FingerprintCanvas> fingerprint_;
     uint64_t fingerprintedFrames_ = 0;
     bool redrawNeeded_ = true;  // the window was exposed, resized or restored
+    // The web view the help popup opens; drawn over the game's frame.
+    HelpPageView helpView_;
     DesktopInputRouter input_;
     FramePacer pacer_;
     std::optional<InputScript> script_;
@@ -132,6 +141,27 @@ private:
 };
 
 bool DesktopSession::start(RunResult& result) {
+    // The script first: a script that cannot be read is a mistake on the command line, found before a
+    // window opens.
+    if (!options_.scriptFile.empty()) {
+        std::string whyNot;
+        script_ = InputScript::load(options_.scriptFile, &whyNot);
+        if (!script_) {
+            result.error = "--script " + options_.scriptFile + ": " + whyNot;
+            result.exitCode = kExitBadCommandLine;
+            return false;
+        }
+    }
+    // The same for the override configuration file (its contents are checked when the game reads it).
+    if (!options_.configFile.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(options_.configFile, error) ||
+            !std::ifstream(options_.configFile, std::ios::binary)) {
+            result.error = "--config " + options_.configFile + ": cannot be opened as a file";
+            result.exitCode = kExitBadCommandLine;
+            return false;
+        }
+    }
     std::string assets = options_.assetsFolder;
     if (assets.empty()) {
         assets = defaultAssetsFolder();
@@ -157,6 +187,7 @@ bool DesktopSession::start(RunResult& result) {
         result.error = std::string("the window cannot open: ") + SDL_GetError();
         return false;
     }
+    if (options_.fullscreen) window_.setFullscreen(true);
     // The canvas first: building it installs the font metrics every label measures with.
     canvas_ = std::make_unique<engine::SdlCanvas>(window_.renderer());
     engine::SoundEngine::setShared(std::make_unique<engine::SdlSoundEngine>());
@@ -178,7 +209,11 @@ bool DesktopSession::start(RunResult& result) {
     engine::logDebug(kLogTag, "Assets folder %s", assets.c_str());
     if (!looksLikeAssetsFolder(assets))
         engine::logDebug(kLogTag, "No Resource folder under %s; the game reads from the top of the assets", assets.c_str());
-    game_app::setDeviceLanguage(desktopLanguageValue());
+    // --lang chooses the language; otherwise the desktop's locale does, as a device's setting would.
+    game_app::setDeviceLanguage(options_.language.empty() ? desktopLanguageValue()
+                                                          : languageValueForLocale(options_.language.c_str()));
+    setCommandLineConfigurationFile(options_.configFile);
+    installWebView(&helpView_);
     // A desktop screen that shows the window is on and unlocked.
     game_app::screenOnAndUnlocked(true);
     int pixelWidth = 0, pixelHeight = 0;
@@ -187,7 +222,6 @@ bool DesktopSession::start(RunResult& result) {
     launched_ = true;
     updateGeometry();
 
-    if (!options_.scriptFile.empty()) script_ = InputScript::load(options_.scriptFile);
     wallStart_ = std::chrono::steady_clock::now();
     return true;
 }
@@ -255,14 +289,30 @@ void DesktopSession::handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+bool DesktopSession::handleWindowInput(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && isFullscreenToggle(event.key)) {
+        if (event.key.repeat == 0) window_.setFullscreen(!window_.isFullscreen());
+        return true;
+    }
+    if (event.type == SDL_KEYUP && isFullscreenToggle(event.key)) return true;
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    window_.windowSize(windowWidth, windowHeight);
+    window_.pixelSize(pixelWidth, pixelHeight);
+    const float scaleX = windowWidth > 0 ? float(pixelWidth) / float(windowWidth) : 1.0f;
+    const float scaleY = windowHeight > 0 ? float(pixelHeight) / float(windowHeight) : 1.0f;
+    return helpView_.handleEvent(event, scaleX, scaleY);
+}
+
 void DesktopSession::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
+            // Closing the window ends the game as its exit button does; the end handler stops the loop.
+            engine::Director::shared().end();
             running_ = false;
         } else if (event.type == SDL_WINDOWEVENT) {
             if (event.window.windowID == window_.windowId()) handleWindowEvent(event.window);
-        } else {
+        } else if (!handleWindowInput(event)) {
             input_.handle(event);
         }
     }
@@ -271,7 +321,7 @@ void DesktopSession::handleEvents() {
 RunResult DesktopSession::run() {
     RunResult result;
     if (!start(result)) {
-        result.exitCode = 1;
+        if (result.exitCode == 0) result.exitCode = 1;
         engine::logDebug(kLogTag, "Blackjack cannot start: %s", result.error.c_str());
         return result;
     }
@@ -296,6 +346,8 @@ RunResult DesktopSession::run() {
         handleEvents();
         if (!running_) break;
 
+        // What the host learnt since the last frame reaches the game first, as a device posts it.
+        deliverHostNotices(helpView_);
         // Steps time and the scene stack every frame, drawn or not (nothing while the window is
         // minimised: the director's animation is stopped).
         game_app::drawFrame();
@@ -331,17 +383,21 @@ bool DesktopSession::drawIfChanged(bool screenshotDue) {
     // An unchanged frame is neither drawn nor presented: the window keeps showing the last one, and
     // the loop sleeps until the next frame is due.
     const bool changed = stepped && fingerprint_->lastFrameChanged();
-    if (!changed && !redrawNeeded_ && !screenshotDue) return false;
+    if (!changed && !redrawNeeded_ && !screenshotDue && !helpView_.needsRedraw()) return false;
     redrawNeeded_ = false;
     engine::Director& director = engine::Director::shared();
     director.setCanvas(canvas_.get());
     director.drawScene();
     director.setCanvas(fingerprint_.get());
+    helpView_.drawOnto(window_.renderer());
     return true;
 }
 
 void DesktopSession::shutDown() {
     engine::Director& director = engine::Director::shared();
+    installWebView(nullptr);
+    helpView_.remove();
+    setCommandLineConfigurationFile("");
     if (end_ == RunEnd::LeaveToProcessExit) {
         // Gone at once for the player; the stored values are already on disk. Closing the sound
         // device would wait for its thread to drain two buffers, and the window system and the GL

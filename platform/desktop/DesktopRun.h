@@ -26,8 +26,11 @@ namespace desktop_host {
 //  - End: closing the window, the director's end, --frames, --screenshot-after or a script's quit.
 
 // What a run did, for the exit code and for tests.
+// The exit code of a command line the game cannot go on with (as for a bad option).
+inline constexpr int kExitBadCommandLine = 2;
+
 struct RunResult {
-    int exitCode = 0;         // 0 good, 1 the window or the assets could not be had
+    int exitCode = 0;         // 0 good, 1 the window or the assets could not be had, 2 no script to play
     long frames = 0;          // frames stepped (time, actions, timers)
     long presentedFrames = 0;  // frames drawn and shown: an unchanged frame is neither
     bool screenshotSaved = false;  // the --screenshot-after picture (script screenshots are logged)

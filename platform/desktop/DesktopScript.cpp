@@ -2,6 +2,8 @@
 #include "platform/desktop/DesktopScript.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -142,27 +144,22 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
     return script;
 }
 
-std::optional<InputScript> InputScript::load(const std::string& path) {
+std::optional<InputScript> InputScript::load(const std::string& path, std::string* whyNot) {
+    auto refuse = [&](const std::string& reason) -> std::optional<InputScript> {
+        engine::logDebug(kLogTag, "Script %s %s; no input is played", path.c_str(), reason.c_str());
+        if (whyNot) *whyNot = reason;
+        return std::nullopt;
+    };
     // Read straight from the file system: a script is the player's file, not a game asset.
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::logDebug(kLogTag, "Script %s cannot be opened; no input is played", path.c_str());
-        return std::nullopt;
-    }
+    if (!file) return refuse(std::string("cannot be opened: ") + std::strerror(errno));
     std::string text;
     char buffer[4096];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         text.append(buffer, size_t(file.gcount()));
-        if (text.size() > kMaxScriptBytes) {
-            engine::logDebug(kLogTag, "Script %s is larger than %zu bytes; no input is played", path.c_str(),
-                             kMaxScriptBytes);
-            return std::nullopt;
-        }
+        if (text.size() > kMaxScriptBytes) return refuse("is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
     }
-    if (file.bad()) {
-        engine::logDebug(kLogTag, "Script %s cannot be read; no input is played", path.c_str());
-        return std::nullopt;
-    }
+    if (file.bad()) return refuse("cannot be read");
     return parse(text, path);
 }
 

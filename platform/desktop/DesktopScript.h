@@ -9,21 +9,26 @@
 
 namespace desktop_host {
 
-// One line per step, blank lines and lines starting with '#' ignored:
-//   at 1.5 click 1100 620      left button down at (1100, 620), up 0.1 s later
-//   at 1.5 press 600 400       left button down …
-//   at 1.6 move 650 400        … moved while down …
-//   at 1.7 release 650 400     … and up
-//   at 2 key Return            a key (SDL key name: Up, Down, Left, Right, Return, Space, Escape,
-//                              Keypad Enter, …)
-//                              down, up 0.1 s later
-//   at 2 pad a                 a pad button (SDL names: a, b, x, y, start, back, dpup, dpleft, …)
-//   at 3 screenshot shot.png   save the window's picture of that frame
-//   at 4 resize 1280 800       resize the window to 1280x800 points
-//   at 5 minimise              the window is minimised (frames and sound stop) …
-//   at 6 restore               … and comes back
-//   at 9 quit                  stop after that frame
-// T is seconds since the first frame (with --seed: frames times 1/60 s); X Y are window coordinates from the top left.
+// The format is kInputScriptFormat below (--help prints it too).
+inline constexpr const char* kInputScriptFormat =
+    "Input script (--script FILE): one step per line; blank lines and lines starting with # are ignored.\n"
+    "  at 1.5 click 1100 620     left button down at (1100, 620), up 0.1 s later\n"
+    "  at 1.5 press 600 400      left button down ...\n"
+    "  at 1.6 move 650 400       ... moved while down ...\n"
+    "  at 1.7 release 650 400    ... and up\n"
+    "  at 2 key Return           a key, down and up 0.1 s later (SDL key names: Up, Down, Left, Right,\n"
+    "                            Return, Space, Escape, Keypad Enter, ...)\n"
+    "  at 2 pad a                a pad button, down and up 0.1 s later (SDL names: a, b, x, y, start,\n"
+    "                            back, dpup, dpleft, ...)\n"
+    "  at 3 screenshot shot.png  save the window's picture of that frame as PNG\n"
+    "  at 4 resize 1280 800      resize the window to 1280x800 (each side at least 64)\n"
+    "  at 5 minimise             the window is minimised (frames and sound stop) ...\n"
+    "  at 6 restore              ... and comes back\n"
+    "  at 9 quit                 stop after that frame\n"
+    "The number after 'at' is seconds since the first frame (with --seed: frames times 1/60 s); X Y are\n"
+    "window coordinates from the top left. A line that cannot be read is logged with its line number\n"
+    "and skipped; a script file that cannot be read stops the game with exit code 2.\n";
+
 struct ScriptStep {
     enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Resize, Minimise, Restore, Quit };
     double time = 0;
@@ -42,8 +47,9 @@ public:
     // Reads the steps from text. A line that cannot be read is logged with the source name and
     // line number and skipped; the rest of the script still plays.
     static InputScript parse(const std::string& text, const std::string& sourceName);
-    // Reads the file; nothing (after a log line) when it cannot be read.
-    static std::optional<InputScript> load(const std::string& path);
+    // Reads the file; nothing (after a log line, and with the reason in `whyNot` when given) when it
+    // cannot be read or is larger than a script can be.
+    static std::optional<InputScript> load(const std::string& path, std::string* whyNot = nullptr);
 
     // The steps due at `now` that were not handed out yet, in time order (equal times in file order).
     std::vector<ScriptStep> takeDue(double now);

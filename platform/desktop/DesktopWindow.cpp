@@ -76,6 +76,22 @@ void DesktopWindow::pixelSize(int& width, int& height) const {
     if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) windowSize(width, height);
 }
 
+bool DesktopWindow::setFullscreen(bool on) {
+    if (window_ == nullptr) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine::logDebug(kLogTag, "Fullscreen %s refused: %s", on ? "on" : "off", SDL_GetError());
+        return false;
+    }
+    int width = 0, height = 0;
+    pixelSize(width, height);
+    engine::logDebug(kLogTag, "Fullscreen %s: %dx%d pixels", on ? "on" : "off", width, height);
+    return true;
+}
+
+bool DesktopWindow::isFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 bool DesktopWindow::saveScreenshot(const std::string& path) const {
     if (renderer_ == nullptr) return false;
     const bool saved = engine::saveRendererPng(renderer_, path);

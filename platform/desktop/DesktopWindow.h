@@ -28,6 +28,12 @@ public:
     void windowSize(int& width, int& height) const;
     void pixelSize(int& width, int& height) const;
 
+    // Desktop fullscreen (the screen's own mode, no mode switch) or back to the window; the frame
+    // size follows through the size-change event, and the game's picture keeps its shape with bars.
+    // False, after a log line, when the window system refuses.
+    bool setFullscreen(bool on);
+    bool isFullscreen() const;
+
     // Saves what has been drawn since the last present (call it before present()).
     bool saveScreenshot(const std::string& path) const;
     void present();

@@ -1,34 +1,14 @@
-// Helpers for the SDL backend tests: temp folders, pictures painted at run time, ink searches.
+// Helpers for the SDL backend tests: pictures painted at run time, ink searches.
 #include "tests/engine_sdl/sdl_test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 namespace sdltest {
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bj-sdl-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempFolder::write(const std::string& name, const std::string& contents) const {
-    const std::filesystem::path target = std::filesystem::path(path_) / name;
-    std::filesystem::create_directories(target.parent_path());
-    std::ofstream out(target, std::ios::binary);
-    out << contents;
-    return target.string();
-}
 
 bool savePicture(const std::string& path, int width, int height, const Painter& paint) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -9,23 +9,17 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/director/sdl_offscreen_renderer.h"
+#include "platform/headless/scratch_folder.h"
 
 namespace sdltest {
 
-// A fresh folder under the system temp folder, removed with everything in it on destruction.
-class TempFolder {
+// A scratch folder for one test: the shared helper, under the names these tests use.
+class TempFolder : public headless::ScratchFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    // Writes text (or bytes) into a file of the folder, making subfolders; returns its path.
-    std::string write(const std::string& name, const std::string& contents) const;
-
-private:
-    std::string path_;
+    TempFolder() : ScratchFolder("sdl") {}
+    // The folder, without the final "/".
+    std::string path() const { return root().empty() ? std::string() : root().substr(0, root().size() - 1); }
+    std::string file(const std::string& name) const { return ScratchFolder::path(name); }
 };
 
 // Paints a width × height RGBA picture pixel by pixel and saves it as PNG. Returns success.

@@ -1,14 +1,9 @@
 // Offscreen pictures of the real table (betting, a split mid-round, a settled round) saved as PNG at 1280x720 and 1920x1080, and checks that cards, chips, labels and result boxes are drawn where each folder's layout puts them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/io/plist_reader.h"
 #include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/scene/control_button.h"
 #include "game/table/Card.h"
@@ -16,38 +11,12 @@
 #include "game/table/Player.h"
 #include "game/table/Rules.h"
 #include "platform/headless/HeadlessTable.h"
+#include "tests/game/PictureProbe.h"
 
 namespace {
 
-// The pictures go to <build>/screenshots/table, to be looked at.
-std::string screenshotPath(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(BJ_BINARY_DIR) / "screenshots" / "table";
-    std::filesystem::create_directories(folder);
-    return (folder / (name + ".png")).string();
-}
-
-struct Box {
-    float minX, minY, maxX, maxY;  // design coordinates, origin bottom left
-    float midX() const { return (minX + maxX) / 2; }
-    float midY() const { return (minY + maxY) / 2; }
-    float width() const { return maxX - minX; }
-    float height() const { return maxY - minY; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "{" << b.minX << ".." << b.maxX << " x " << b.minY << ".." << b.maxY << "}";
-}
-
-// The window of a folder's own size: "Resource1920x1080" is drawn into 1920 x 1080 pixels, one per point.
-struct FolderSize {
-    int width = 0, height = 0;
-};
-
-FolderSize sizeOf(const std::string& folder) {
-    FolderSize size;
-    std::sscanf(folder.c_str(), "Resource%dx%d", &size.width, &size.height);
-    return size;
-}
+using picture_probe::Box;
+using picture_probe::sizeOf;
 
 // The two 16:9 folders; the picture names of the HD one carry no size.
 class TableScreenshots : public ::testing::TestWithParam<std::string> {
@@ -64,69 +33,22 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(picture && picture->isReady());
-        layout = engine::PlistReader::dictionaryFromFile("Layouts/gameworld.xml");
-        ASSERT_TRUE(layout->dictionaryForKey("CCNodes"));
+        layout.emplace("Layouts/gameworld.xml");
+        ASSERT_TRUE(layout->isRead());
     }
 
-    // The layout entry of that name: its point and box.
-    Box layoutBox(const std::string& name) {
-        for (const auto& entry : *layout->dictionaryForKey("CCNodes")) {
-            auto* fields = dynamic_cast<engine::Dictionary*>(entry.object.get());
-            if (!fields || fields->textForKey("name") != name) continue;
-            const float x = std::strtof(fields->textForKey("x").c_str(), nullptr);
-            const float y = std::strtof(fields->textForKey("y").c_str(), nullptr);
-            const float w = std::strtof(fields->textForKey("width").c_str(), nullptr);
-            const float h = std::strtof(fields->textForKey("height").c_str(), nullptr);
-            return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
-        }
-        ADD_FAILURE() << "no layout entry " << name;
-        return {};
-    }
+    Box layoutBox(const std::string& name) { return layout->byName(name); }
 
     void save(const std::string& name) {
         picture->renderDirector();
         const std::string suffix = W == 1280 ? "" : "_" + std::to_string(W) + "x" + std::to_string(H);
-        EXPECT_TRUE(picture->savePng(screenshotPath(name + suffix)));
+        EXPECT_TRUE(picture->savePng(picture_probe::screenshotPath("table", name + suffix)));
     }
 
-    // Where a node is drawn: the pixels that change when it is hidden, in design coordinates.
-    std::optional<Box> drawnBounds(engine::Node* node) {
-        picture->renderDirector();
-        std::vector<engine::Color4B> with(std::size_t(W) * H);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) with[y * W + x] = picture->pixel(x, y);
-        const bool wasVisible = node->isVisible();
-        node->setVisible(false);
-        picture->renderDirector();
-        node->setVisible(wasVisible);
-        std::optional<Box> box;
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) {
-                if (picture->pixel(x, y) == with[y * W + x]) continue;
-                const float dx = static_cast<float>(x), dy = static_cast<float>(H - 1 - y);
-                if (!box) box = Box{dx, dy, dx + 1, dy + 1};
-                box->minX = std::min(box->minX, dx);
-                box->maxX = std::max(box->maxX, dx + 1);
-                box->minY = std::min(box->minY, dy);
-                box->maxY = std::max(box->maxY, dy + 1);
-            }
-        }
-        return box;
-    }
+    std::optional<Box> drawnBounds(engine::Node* node) { return picture_probe::drawnBounds(*picture, node); }
 
-    // The slack is in HD points: a margin or shadow in the art grows with the folder's scale.
     void expectCentredOn(engine::Node* node, float x, float y, float w, float h, const char* what, float slack = 3) {
-        slack *= static_cast<float>(W) / 1280;
-        const auto box = drawnBounds(node);
-        ASSERT_TRUE(box) << what << " is not drawn";
-        EXPECT_NEAR(box->midX(), x, slack) << what << " " << *box;
-        EXPECT_NEAR(box->midY(), y, slack) << what << " " << *box;
-        if (w > 0) {
-            EXPECT_NEAR(box->width(), w, 2 * slack) << what << " " << *box;
-        }
-        if (h > 0) {
-            EXPECT_NEAR(box->height(), h, 2 * slack) << what << " " << *box;
-        }
+        picture_probe::expectCentredOn(*picture, node, x, y, w, h, what, slack);
     }
 
     GameWorldScene& scene() { return table.table(); }
@@ -135,7 +57,7 @@ protected:
     const int W, H;
     std::unique_ptr<engine::OffscreenRenderer> picture;
     HeadlessTable table;
-    engine::RefPtr<engine::Dictionary> layout;
+    std::optional<picture_probe::LayoutBoxes> layout;
 };
 
 }  // namespace
@@ -287,7 +209,7 @@ TEST(TableScreenshotsSmallFolder, the_smaller_resource_folder_builds_the_same_ta
     ASSERT_TRUE(picture && picture->isReady());
     table.pressChip(50);
     picture->renderDirector();
-    EXPECT_TRUE(picture->savePng(screenshotPath("table_betting_1024x768")));
+    EXPECT_TRUE(picture->savePng(picture_probe::screenshotPath("table", "table_betting_1024x768")));
     ASSERT_TRUE(table.stackShoe({"8S", "8H", "10D", "7C", "3S", "KH"}));
     ASSERT_TRUE(table.press("btndeal"));
     table.runFor(0.85);
@@ -297,6 +219,6 @@ TEST(TableScreenshotsSmallFolder, the_smaller_resource_folder_builds_the_same_ta
     ASSERT_TRUE(table.press("btndeal"));  // the second on 18: the dealer stands on 17
     table.runFor(1.0);
     picture->renderDirector();
-    EXPECT_TRUE(picture->savePng(screenshotPath("table_split_settled_1024x768")));
+    EXPECT_TRUE(picture->savePng(picture_probe::screenshotPath("table", "table_split_settled_1024x768")));
     EXPECT_STREQ(table.rules().mSplitHand->ShownResultName(), "WINNER");
 }

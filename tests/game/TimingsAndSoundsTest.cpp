@@ -123,13 +123,13 @@ TEST_F(TimingsAndSounds, the_table_preloads_its_effects_when_it_opens) {
 }
 
 TEST_F(TimingsAndSounds, a_card_that_was_a_hole_card_flies_face_up_later_and_is_ready_at_once) {
-    // Round one: the 9 of diamonds is the hole card (tag 0).
+    // Round one: the 9 of diamonds is the hole card, which does not turn when it lands.
     dealAndSettleIn(50, {"10S", "7H", "9D", "8C"});
     stand();
     table.runFor(kRestart);
-    EXPECT_EQ(card("9D")->getTag(), 0);
+    EXPECT_FALSE(card("9D")->mTurnsFaceUpOnLanding);
 
-    // Round two: it comes as a hit. It keeps its tag, shows its face all the way and is ready as
+    // Round two: it comes as a hit. It keeps its flag, shows its face all the way and is ready as
     // soon as it lands.
     deal(50, {"2S", "3H", "KD", "8C", "9D"});
     table.runFor(kFaceUpReady);

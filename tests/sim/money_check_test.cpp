@@ -33,7 +33,8 @@ TEST_P(MoneyCheck, EveryRoundPaysWhatTheHouseRulesGive) {
     for (size_t i = 0; i < run.lines.size(); ++i) {
         simtest::TranscriptRound round;
         std::string error;
-        ASSERT_TRUE(simtest::ReadTranscriptLine(run.lines[i], round, error)) << error << "\n" << run.lines[i];
+        ASSERT_TRUE(simtest::ReadTranscriptLine(run.lines[i], round, error))
+            << "line " << i + 1 << ": " << error << "\n" << run.lines[i];
         ASSERT_EQ(round.round, static_cast<long>(i + 1));
         // Betting starts from what the last restart left.
         EXPECT_EQ(round.creditsStart, previousCreditsEnd) << run.lines[i];

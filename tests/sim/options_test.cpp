@@ -34,36 +34,59 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_EQ(sim::ParseOptions({"--help"}, "").status, ParsedOptions::Status::Help);
 }
 
-TEST(SimOptions, RefusesEachMistakeWithAMessageNamingTheOption) {
+TEST(SimOptions, ARepeatedOptionTakesItsLastValueAndLeadingZerosAreDecimal) {
+    const ParsedOptions p = sim::ParseOptions({"--rounds", "5", "--rounds", "010", "--bet=20"}, "");
+    ASSERT_EQ(p.status, ParsedOptions::Status::Run) << p.error;
+    EXPECT_EQ(p.options.rounds, 10);
+    EXPECT_EQ(p.options.bet, 20);
+}
+
+// Every message is the command-line library's, naming the option and the value (or the argument
+// it did not expect).
+TEST(SimOptions, RefusesEachMistakeWithAMessageNamingTheOptionAndTheValue) {
     struct Case {
         std::vector<std::string> args;
-        const char* named;
+        std::vector<const char*> named;  // each must be in the message
     };
     const std::vector<Case> cases = {
-        {{"--rounds"}, "--rounds: a value is missing"},
-        {{"--rounds", "0"}, "--rounds"},
-        {{"--rounds", "-5"}, "--rounds"},
-        {{"--rounds", "12x"}, "--rounds"},
-        {{"--rounds", " 12"}, "--rounds"},
-        {{"--rounds", "100000001"}, "--rounds"},
-        {{"--rounds", "99999999999999999999"}, "--rounds"},
-        {{"--seed", "-1"}, "--seed"},
-        {{"--seed", "2000000001"}, "--seed"},
-        {{"--seed", "1.5"}, "--seed"},
-        {{"--strategy", "optimal"}, "--strategy: 'optimal' is not one of basic, random"},
-        {{"--bet", "25"}, "--bet: '25' is not a multiple of 10"},
-        {{"--bet", "0"}, "--bet"},
-        {{"--bet", "510"}, "--bet"},
-        {{"--transcript", ""}, "--transcript"},
-        {{"--resource", "../etc"}, "--resource"},
-        {{"--resource", ".."}, "--resource"},
-        {{"--fast"}, "unknown option '--fast'"},
-        {{"10"}, "unknown option '10'"},
+        {{"--rounds"}, {"--rounds", "missing"}},
+        {{"--rounds", "0"}, {"--rounds", "0 not in range 1 to 100000000"}},
+        {{"--rounds", "-5"}, {"--rounds", "-5"}},
+        {{"--rounds", "12x"}, {"--rounds", "12x"}},
+        {{"--rounds", " 12"}, {"--rounds", " 12"}},
+        {{"--rounds", "0x10"}, {"--rounds", "0x10"}},
+        {{"--rounds", "100000001"}, {"--rounds", "100000001"}},
+        {{"--rounds", "99999999999999999999"}, {"--rounds", "99999999999999999999"}},
+        {{"--seed", "-1"}, {"--seed", "-1"}},
+        {{"--seed", "2000000001"}, {"--seed", "2000000001"}},
+        {{"--seed", "1.5"}, {"--seed", "1.5"}},
+        {{"--strategy", "optimal"}, {"--strategy", "optimal", "basic", "random"}},
+        {{"--bet", "25"}, {"--bet", "25 is not a multiple of 10"}},
+        {{"--bet", "0"}, {"--bet", "0"}},
+        {{"--bet", "510"}, {"--bet", "510"}},
+        {{"--transcript", ""}, {"--transcript", "empty"}},
+        {{"--assets", ""}, {"--assets", "empty"}},
+        {{"--resource", "../etc"}, {"--resource", "../etc"}},
+        {{"--resource", ".."}, {"--resource", ".."}},
+        {{"--fast"}, {"--fast", "not expected"}},
+        {{"10"}, {"10", "not expected"}},
+        {{"--rounds", "5", "--bet"}, {"--bet", "missing"}},
     };
     for (const Case& c : cases) {
         const ParsedOptions p = sim::ParseOptions(c.args, "");
-        EXPECT_EQ(p.status, ParsedOptions::Status::Error) << c.named;
-        EXPECT_NE(p.error.find(c.named), std::string::npos) << "message: " << p.error;
+        EXPECT_EQ(p.status, ParsedOptions::Status::Error) << ::testing::PrintToString(c.args);
+        for (const char* part : c.named) {
+            EXPECT_NE(p.error.find(part), std::string::npos)
+                << ::testing::PrintToString(c.args) << " gave \"" << p.error << "\", which lacks \"" << part << "\"";
+        }
+    }
+}
+
+TEST(SimOptions, TheHelpNamesEveryOptionWithItsDefault) {
+    const std::string help = sim::UsageText("/the/assets");
+    for (const char* part : {"--rounds", "--seed", "--strategy", "--bet", "--transcript", "--assets", "--resource",
+                             "1000", "1609459200", "/the/assets", "Resource1280x720"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part << " missing from:\n" << help;
     }
 }
 
@@ -91,8 +114,10 @@ int RunProgram(const std::string& args, std::string& out, std::string& err) {
 TEST(BlackjackSimProgram, AMistakeExitsWithCode2AndSaysWhatWasWrong) {
     std::string out, err;
     EXPECT_EQ(RunProgram("--bet 25", out, err), 2);
-    EXPECT_NE(err.find("blackjack-sim: --bet: '25' is not a multiple of 10"), std::string::npos) << err;
-    EXPECT_NE(err.find("usage:"), std::string::npos);
+    EXPECT_NE(err.find("blackjack-sim: --bet: Value 25 is not a multiple of 10"), std::string::npos) << err;
+    EXPECT_NE(err.find("Usage:"), std::string::npos) << err;
+    EXPECT_EQ(RunProgram("--bett 20", out, err), 2);
+    EXPECT_NE(err.find("--bett"), std::string::npos) << err;
     EXPECT_EQ(out, "");
 }
 

@@ -1,6 +1,9 @@
 // The transcript line: exactly the keys in their order, the card notation, nulls and empty lists, read back by an independent reader.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "tests/sim/TranscriptCheck.h"
 #include "tests/sim/TranscriptRound.h"
 #include "tools/blackjack-sim/CardNotation.h"
 #include "tools/blackjack-sim/TranscriptWriter.h"
@@ -87,10 +90,26 @@ TEST(TranscriptReader, RefusesLinesThatAreNotTranscriptObjects) {
         good.substr(0, good.size() - 1),
         "{\"credits_start\":400," + good.substr(1),            // a key out of place
         good.substr(0, good.size() - 1) + ",\"extra\":1}",    // a key too many
+        good.substr(0, good.size() - 1) + ",\"round\":8}",    // a key twice
+        [&] { std::string s = good; s.replace(s.find("\"bet\":50"), 8, "\"bet\":5.5"); return s; }(),
+        [&] { std::string s = good; s.replace(s.find("\"bet\":50"), 8, "\"bet\":9999999999"); return s; }(),
         [&] { std::string s = good; s.replace(s.find("\"8S\""), 4, "\"1S\""); return s; }(),
         [&] { std::string s = good; s.replace(s.find("\"WINNER\""), 8, "\"LOSER\""); return s; }(),
     };
     for (const std::string& line : bad) EXPECT_FALSE(simtest::ReadTranscriptLine(line, read, error)) << line;
+}
+
+TEST(TranscriptCheck, ReportsAMalformedLineWithItsLineNumberAndReadsOn) {
+    const std::string good = sim::TranscriptLine(SplitRound());
+    std::istringstream transcript(good + "\n" + good.substr(0, 40) + "\n" + good + "\n[1,2]\n");
+    std::ostringstream report;
+    const simtest::TranscriptCheckCounts counts = simtest::CheckTranscript(transcript, report);
+    EXPECT_EQ(counts.lines, 4);
+    EXPECT_EQ(counts.unreadable, 2);
+    EXPECT_NE(report.str().find("line 2: not JSON"), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("line 4: not an object"), std::string::npos) << report.str();
+    EXPECT_EQ(report.str().find("line 1:"), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("4 rounds, 2 unreadable"), std::string::npos) << report.str();
 }
 
 TEST(TranscriptWriter, WritesOneLinePerRoundAndNamesAFileItCannotCreate) {

@@ -11,7 +11,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from PIL import Image  # noqa: E402
 
-from bjassets import files  # noqa: E402
+import lang  # noqa: E402
+from bjassets import files, glyphs  # noqa: E402
 from bjassets.resources import BMFont, Resources  # noqa: E402
 
 FOLDERS = ["Resource1280x720", "Resource1024x768", "Resource1920x1080"]
@@ -44,8 +45,11 @@ def check_xml():
     if r.returncode:
         fault("xmllint: " + r.stderr.strip())
     for n in ("help.html", "help_handset.html"):
-        for base in [files.ASSETS] + [os.path.join(files.ASSETS, f) for f in FOLDERS]:
-            p = os.path.join(base, "Localization", "Text", "EN", n)
+        for base, code in [(b, c) for b in [files.ASSETS] + [os.path.join(files.ASSETS, f) for f in FOLDERS]
+                           for c in lang.LANGUAGES]:
+            p = os.path.join(base, "Localization", "Text", code, n)
+            if base == files.ASSETS and not os.path.exists(p):
+                fault(f"{rel(p)} missing")
             if os.path.exists(p):
                 r = subprocess.run(["xmllint", "--html", "--noout", "--nonet", p], capture_output=True, text=True)
                 if r.returncode or r.stderr.strip():
@@ -83,7 +87,7 @@ def check_atlas(path):
     return frames
 
 
-def check_font(path):
+def check_font(path, code="EN"):
     try:
         f = BMFont(path)
     except Exception as e:  # noqa: BLE001 - any reading fault is reported
@@ -92,7 +96,9 @@ def check_font(path):
     W, H = f.page.size
     if (f.scale_w, f.scale_h) != (W, H):
         fault(f"{rel(path)}: scaleW/scaleH {f.scale_w}x{f.scale_h} but the page is {W}x{H}")
-    missing = [c for c in range(32, 127) if c not in f.chars]
+    face = os.path.splitext(os.path.basename(path))[0]
+    need = range(32, 127) if code == "EN" else [ord(c) for c in glyphs.EXTRA.get(face, "")]
+    missing = [c for c in need if c not in f.chars]
     if missing:
         fault(f"{rel(path)}: no glyph for {missing}")
     for c, g in f.chars.items():
@@ -256,31 +262,8 @@ def check_folder(folder):
         fault(f"{folder}: Sprites/k2vpopbg.png missing")
 
     strings = load(res.path("Localization/EN/string.xml"))
-    data = load(res.path("Localization/Text/EN/data.xml"))
-    fmts = load(res.path("Localization/EN/formating.xml"))
-    for tid, e in strings.items():
-        if e.get("data-id") not in data:
-            fault(f"string.xml: {tid} names missing data {e.get('data-id')}")
-        f = fmts.get(e.get("formating-id"))
-        if f is None:
-            fault(f"{folder} formating.xml: {tid} names missing formatting {e.get('formating-id')}")
-        elif f.get("type") == "bmp":
-            if not res.path(f["font"]):
-                fault(f"{folder}: font {f['font']} missing")
-            s = data.get(e.get("data-id"), {}).get("resource", "")
-            if any(ord(ch) < 32 or ord(ch) > 126 for ch in s):
-                fault(f"{tid}: bitmap text holds characters outside ASCII 32-126")
-    for tid in CODE_TEXT_IDS:
-        if tid not in strings:
-            fault(f"string.xml: text id {tid} missing")
-    if fmts.get(strings.get("amountcondition", {}).get("formating-id"), {}).get("type") != "bmp":
-        fault("amountcondition must use a bmp formatting (the table appends the cost to its label)")
-    for face in ("k2vfnt1", "k2vfnt3", "k2vfnt4"):
-        if not os.path.isfile(os.path.join(files.ASSETS, folder, "Localization", "EN", face + ".fnt")):
-            fault(f"{folder}: {face}.fnt missing")
-    for p in sorted(os.listdir(os.path.join(files.ASSETS, folder, "Localization", "EN"))):
-        if p.endswith(".fnt"):
-            check_font(os.path.join(files.ASSETS, folder, "Localization", "EN", p))
+    for code in lang.LANGUAGES:
+        check_texts(Resources(folder, code), folder, code)
 
     # the table
     nodes = check_layout(res, folder, "Layouts/gameworld.xml", frames_of, strings)
@@ -309,7 +292,10 @@ def check_folder(folder):
         if e.get("type") == "CCControlButton" and len(e.get("name", "")) < 3:
             fault(f"{folder} gameworld: button name {e.get('name')} too short")
     check_tab(res, folder, "Layouts/gameworld.tab", sels)
-    check_fit(res, folder, nodes, strings, data, fmts, el)
+    for code in lang.LANGUAGES:
+        lres = Resources(folder, code)
+        check_fit(lres, f"{folder} {code}", nodes, load(lres.path("Localization/EN/string.xml")),
+                  load(lres.path("Localization/Text/EN/data.xml")), load(lres.path("Localization/EN/formating.xml")), el)
     check_table_geometry(res, folder, nodes, el)
 
     cp_root, cp = entries(res.path("Layouts/card_position.xml"))
@@ -340,6 +326,51 @@ def check_folder(folder):
         fault(f"{folder} mainmenu: sprite k2vbstrip missing")
 
 
+def check_texts(res, folder, code):
+    """One language's text files as this folder reads them: every id English has, its data and formatting
+    there, and every character of a bitmap text in the font it is drawn with."""
+    where = f"{folder} {code}"
+    paths = {n: res.path(p) for n, p in (("strings", "Localization/EN/string.xml"), ("data", "Localization/Text/EN/data.xml"),
+                                         ("formats", "Localization/EN/formating.xml"), ("lang", "Localization/EN/test.lang"))}
+    for n, p in paths.items():
+        if not p or f"/{code}/" not in p:
+            fault(f"{where}: no {n} file in the language's folder")
+            return
+    strings, data, fmts = load(paths["strings"]), load(paths["data"]), load(paths["formats"])
+    english = load(Resources(folder).path("Localization/EN/string.xml"))
+    if set(strings) != set(english):
+        fault(f"{where} string.xml: ids differ from English: {sorted(set(strings) ^ set(english))}")
+    for tid, e in strings.items():
+        if e.get("data-id") not in data:
+            fault(f"{where} string.xml: {tid} names missing data {e.get('data-id')}")
+        f = fmts.get(e.get("formating-id"))
+        if f is None:
+            fault(f"{where} formating.xml: {tid} names missing formatting {e.get('formating-id')}")
+        elif f.get("type") == "bmp":
+            if not res.path(f["font"]):
+                fault(f"{where}: font {f['font']} missing")
+                continue
+            s = data.get(e.get("data-id"), {}).get("resource", "")
+            font = res.font(f["font"])
+            lacking = sorted({ch for ch in s if ord(ch) not in font.chars})
+            if lacking:
+                fault(f"{where}: {tid} uses {''.join(lacking)!r}, which {f['font']} lacks")
+        elif f.get("type") == "ttf" and f["font"].startswith("fonts/") and not res.path(f["font"]):
+            fault(f"{where}: TrueType face {f['font']} missing")
+    for tid in CODE_TEXT_IDS:
+        if tid not in strings:
+            fault(f"{where} string.xml: text id {tid} missing")
+    if fmts.get(strings.get("amountcondition", {}).get("formating-id"), {}).get("type") != "bmp":
+        fault(f"{where}: amountcondition must use a bmp formatting (the table appends the cost to its label)")
+    fdir = os.path.join(files.ASSETS, folder, "Localization", code)
+    for face in ("k2vfnt1", "k2vfnt3", "k2vfnt4"):
+        if not os.path.isfile(os.path.join(fdir, face + ".fnt")):
+            fault(f"{where}: {face}.fnt missing")
+    for p in sorted(os.listdir(fdir)):
+        if p.endswith(".fnt"):
+            check_font(os.path.join(fdir, p), code)
+
+
 def check_fit(res, folder, nodes, strings, data, fmts, frames):
     """Bitmap texts must fit their boxes on one line: words on buttons and plaques, messages in their boxes."""
     by_name = {e.get("name"): e for e in nodes if e.get("type") == "CCText"}
@@ -348,7 +379,7 @@ def check_fit(res, folder, nodes, strings, data, fmts, frames):
         f = fmts[strings[tid]["formating-id"]]
         if f["type"] != "bmp":
             return None
-        return BMFont(res.path(f["font"])).width(data[strings[tid]["data-id"]]["resource"]) * float(f["size"])
+        return res.font(f["font"]).width(data[strings[tid]["data-id"]]["resource"]) * float(f["size"])
 
     groups = [
         (by_name["Deal"]["width"], ["Dealbtntxt_deal", "Dealbtntxt_stand", "Dealbtntxt_yes"], ""),
@@ -365,7 +396,7 @@ def check_fit(res, folder, nodes, strings, data, fmts, frames):
                 fault(f"{folder}: {tid} is {w:.0f} wide, its box {box}")
     # the insurance cost is appended to "amountcondition": leave room for " 250"
     f = fmts[strings["amountcondition"]["formating-id"]]
-    w = BMFont(res.path(f["font"])).width(data["amountcondition"]["resource"] + " 250")
+    w = res.font(f["font"]).width(data["amountcondition"]["resource"] + " 250")
     if w > by_name["amountcondition"]["width"]:
         fault(f"{folder}: amountcondition with its cost is {w} wide")
 
@@ -432,14 +463,15 @@ def check_shared():
     for n in SOUNDS:
         check_sound(os.path.join(files.ASSETS, "Audio", "SFX", n + ".mp3"), 0.05, 3.0)
     check_sound(os.path.join(files.ASSETS, "Audio", "Music", "blopen.mp3"), 20, 40)
-    lang = os.path.join(files.ASSETS, "Localization", "EN", "test.lang")
-    if not os.path.isfile(lang) or os.path.getsize(lang) == 0:
-        fault("Localization/EN/test.lang missing or empty")
+    for code in lang.LANGUAGES:
+        marker = os.path.join(files.ASSETS, "Localization", code, "test.lang")
+        if not os.path.isfile(marker) or os.path.getsize(marker) == 0:
+            fault(f"Localization/{code}/test.lang missing or empty")
     total = 0
     for root, _, names in os.walk(files.ASSETS):
         total += sum(os.path.getsize(os.path.join(root, n)) for n in names)
-    if total > 10 * 1024 * 1024:
-        fault(f"assets/ holds {total / 1048576:.1f} MB, more than 10 MB")
+    if total > 25 * 1024 * 1024:
+        fault(f"assets/ holds {total / 1048576:.1f} MB, more than 25 MB")
     return total
 
 

@@ -1,9 +1,10 @@
-# Draws the table felt: green cloth with grain and vignette, the printed rule arcs and the betting circle.
+# Draws the table felt (green cloth with grain and vignette, the insurance band and the betting circle) and, per language, the rules printed on it.
 import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from bjassets import draw as D
+from bjassets import glyphs
 
 FELT_MID = "#13804a"
 FELT_EDGE = "#06371f"
@@ -44,13 +45,29 @@ def _arc_line(draw, cx, cy_img, radius, half_angle, width, fill):
     draw.arc(bbox, a0, a1, fill=fill, width=width)
 
 
+def _texture(W, H):
+    grain = D.noise((W, H), 9, seed=17)
+    weave = D.noise((W // 3, H // 3), 22, seed=29).resize((W, H), Image.BICUBIC)
+    return ImageChops.add(grain.point(lambda v: v // 2), weave.point(lambda v: v // 2))
+
+
+def _soak(layer, tex):
+    """Printed ink soaks into the cloth: let some of its texture through."""
+    pa = layer.getchannel("A")
+    layer.putalpha(ImageChops.multiply(pa, tex.point(lambda v: min(255, 200 + v // 4))))
+    return layer
+
+
+def _centre_for(res, k, mid_y_up):
+    # a circle whose lowest point is at screen height mid_y_up (y up)
+    return (res.h - mid_y_up) * k - res.arcs["radius"] * k
+
+
 def felt(res):
     W, H = res.w, res.h
     k = 2  # the print is drawn twice as large and scaled down for smooth edges
     base = D.radial((W, H), (W / 2, H * 0.52), math.hypot(W, H) * 0.58, FELT_MID, FELT_EDGE, power=1.6)
-    grain = D.noise((W, H), 9, seed=17)
-    weave = D.noise((W // 3, H // 3), 22, seed=29).resize((W, H), Image.BICUBIC)
-    tex = ImageChops.add(grain.point(lambda v: v // 2), weave.point(lambda v: v // 2))
+    tex = _texture(W, H)
     # lighten and darken the cloth around its colour by the texture
     r, g, b, a = base.split()
     def shade(ch, scale):
@@ -69,9 +86,7 @@ def felt(res):
     R = A["radius"] * k
 
     def centre_for(mid_y_up):
-        # a circle whose lowest point is at screen height mid_y_up (y up)
-        mid_img = (H - mid_y_up) * k
-        return mid_img - R
+        return _centre_for(res, k, mid_y_up)
 
     s = res.s
     # the insurance band: two thin gold arcs with the words between them
@@ -80,16 +95,7 @@ def felt(res):
     for off in (A["ins_band"] / 2, -A["ins_band"] / 2):
         cy_img = centre_for(band_mid + off)
         _arc_line(d, cx, cy_img, R, half, max(2, int(2 * s * k)), PRINT_GOLD + (200,))
-    f_ins = D.font(D.SANS_BOLD, A["ins_size"] * k)
-    # baseline a little under the band's middle so the capitals sit centred in it
-    cap = A["ins_size"] * 0.73
-    _arc_text(big, "INSURANCE PAYS 2 TO 1", f_ins, PRINT_GOLD, cx, centre_for(band_mid - cap / 2), R, None, alpha=235)
-    f_bj = D.font(D.SERIF_BOLD, A["bj_size"] * k)
-    cap = A["bj_size"] * 0.73
-    _arc_text(big, "BLACKJACK PAYS 1 TO 1", f_bj, PRINT_GOLD, cx, centre_for(A["bj_y"] - cap / 2), R, None, alpha=240)
-    f_d = D.font(D.SANS_BOLD, A["dealer_size"] * k)
-    cap = A["dealer_size"] * 0.73
-    _arc_text(big, "DEALER STANDS ON ALL 17s", f_d, PRINT_WHITE, cx, centre_for(A["dealer_y"] - cap / 2), R, None, alpha=215)
+    # the words between the band's lines and on the two arcs above it are the language's: print_words()
 
     # the betting circle in front of the player
     bx, by = res.bet_circle
@@ -97,14 +103,54 @@ def felt(res):
     bxi, byi = bx * k, (H - by) * k
     for rr, wdt, col in ((br, 3, PRINT_GOLD + (220,)), (br - 7 * s, 1.5, PRINT_GOLD + (150,))):
         d.ellipse([bxi - rr * k, byi - rr * k, bxi + rr * k, byi + rr * k], outline=col, width=max(1, int(wdt * k)))
-    print_layer = big.resize((W, H), Image.LANCZOS)
-    # printed ink soaks into the cloth: let some texture through
-    pa = print_layer.getchannel("A")
-    pa = ImageChops.multiply(pa, tex.point(lambda v: min(255, 200 + v // 4)))
-    print_layer.putalpha(pa)
+    print_layer = _soak(big.resize((W, H), Image.LANCZOS), tex)
     img = Image.alpha_composite(img, print_layer)
 
     # a padded rail shadow along the bottom edge and a soft top shade under the dealer
     shade_img = D.vgradient((W, H), [(0, (0, 0, 0, 70)), (0.12, (0, 0, 0, 0)), (0.9, (0, 0, 0, 0)), (1, (0, 0, 0, 90))])
     img = Image.alpha_composite(img, shade_img)
     return img.convert("RGB")
+
+
+def print_box(res):
+    """The part of the screen the printed words may cover, (left, bottom, width, height) with y up: the
+    whole width, from under the insurance band to above the arcs' raised ends."""
+    A = res.arcs
+    bottom = A["ins_y"] - A["ins_band"]
+    top = min(res.h, A["bj_y"] + 2 * A["bj_size"] + round(80 * res.s))
+    bottom -= (top - bottom) % 2  # an even height, so the sprite's centre is a whole point
+    return 0, bottom, res.w, top - bottom
+
+
+def _fitted(face, size, text, limit):
+    """The font at `size`, made smaller until the text is no longer than `limit`."""
+    f = D.font(face, size)
+    while f.getlength(text) > limit and size > 6:
+        size -= 0.5
+        f = D.font(face, size)
+    return f, size
+
+
+def print_words(res, words):
+    """The three printed rules in one language, as a transparent picture of print_box(res): the insurance
+    line inside the band, the blackjack payout in serif capitals above it and the dealer's rule between.
+    Longer languages get a smaller type so each line keeps to its length on the cloth."""
+    W, H = res.w, res.h
+    k = 2
+    A = res.arcs
+    cx, R = A["centre_x"] * k, A["radius"] * k
+    big = Image.new("RGBA", (W * k, H * k), (0, 0, 0, 0))
+    lines = [
+        # words, Latin face, Chinese face, size, where its capitals sit, longest it may be, colour, alpha
+        (words["felt_insurance"], D.SANS_BOLD, glyphs.CJK_BOLD, A["ins_size"], A["ins_y"], 0.8 * 2 * A["ins_span"], PRINT_GOLD, 235),
+        (words["felt_blackjack"], D.SERIF_BOLD, glyphs.CJK_SERIF_BOLD, A["bj_size"], A["bj_y"], 0.42 * W, PRINT_GOLD, 240),
+        (words["felt_dealer"], D.SANS_BOLD, glyphs.CJK_BOLD, A["dealer_size"], A["dealer_y"], 0.38 * W, PRINT_WHITE, 215),
+    ]
+    for text, latin, cjk, size, mid_y, limit, colour, alpha in lines:
+        f, fitted = _fitted(glyphs.face_for(text, latin, cjk), size * k, text, limit * k)
+        # baseline a little under the line's middle so the capitals sit centred on it
+        cap = fitted / k * 0.73
+        _arc_text(big, text, f, colour, cx, _centre_for(res, k, mid_y - cap / 2), R, None, alpha=alpha)
+    layer = _soak(big.resize((W, H), Image.LANCZOS), _texture(W, H))
+    left, bottom, w, h = print_box(res)
+    return layer.crop((left, H - bottom - h, left + w, H - bottom))

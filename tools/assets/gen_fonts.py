@@ -1,10 +1,12 @@
-# Writes the bitmap fonts (Localization/EN/k2vfnt*.fnt and their pages) for every resource folder.
+# Writes the bitmap fonts (Localization/<language>/k2vfnt*.fnt and their pages) for every resource folder and language.
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from bjassets import bmfont, files  # noqa: E402
+import gen_texts  # noqa: E402
+import lang  # noqa: E402
+from bjassets import bmfont, files, glyphs  # noqa: E402
 from bjassets import draw as D  # noqa: E402
 from bjassets.geometry import ALL  # noqa: E402
 
@@ -19,18 +21,32 @@ FONTS = {
 }
 
 
+def texts_by_format(code):
+    words = gen_texts.words(code)
+    out = {}
+    for tid, (_, fmt, _) in gen_texts.TEXTS.items():
+        out.setdefault(fmt, []).append(words[tid])
+    return out
+
+
 def main():
-    for res in ALL:
-        for face, (_, key, ttf, fill, outline, ocol, shadow) in FONTS.items():
-            size = res.fonts[key]
-            # outlines and shadows grow with the art above 1280x720; smaller folders keep them
-            grow = res.s if res.s > 1.0 else 1.0
-            o = round(outline * grow)
-            sh = (round(shadow[0] * grow), round(shadow[1] * grow))
-            bmfont.build(files.out(res.name, "Localization", "EN", face + ".fnt"), face, ttf, size,
-                         fill=fill, outline=o, outline_colour=ocol, shadow=sh,
-                         shadow_colour=(0, 0, 0, 150), page_width=512 if size >= 28 else 256)
-        print(f"fonts: {res.name}")
+    for code in lang.LANGUAGES:
+        by_format = texts_by_format(code)
+        for res in ALL:
+            for face, (_, key, ttf, fill, outline, ocol, shadow) in FONTS.items():
+                size = res.fonts[key]
+                # outlines and shadows grow with the art above 1280x720; smaller folders keep them
+                grow = res.s if res.s > 1.0 else 1.0
+                o = round(outline * grow)
+                sh = (round(shadow[0] * grow), round(shadow[1] * grow))
+                # English keeps all of printable ASCII (it is also the fallback); the other languages
+                # hold what their texts use, so seven sets of fonts stay small.
+                chars = None if code == "EN" else glyphs.chars_of(face, by_format)
+                face_file = ttf if chars is None else glyphs.face_for(chars, ttf)
+                bmfont.build(files.out(res.name, "Localization", code, face + ".fnt"), face, face_file, size,
+                             fill=fill, outline=o, outline_colour=ocol, shadow=sh,
+                             shadow_colour=(0, 0, 0, 150), page_width=512 if size >= 28 else 256, chars=chars)
+            print(f"fonts: {code} {res.name}")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import felt_art  # noqa: E402
 from bjassets import files, plist  # noqa: E402
 from bjassets.geometry import ALL  # noqa: E402
 
@@ -52,6 +53,10 @@ def tabs(path, entries, default, comment):
 
 # ---------------------------------------------------------------- the table
 
+# Pictures of words live in the language's folder: "/EN/" becomes the player's language when read.
+PRINT_SHEET = "Localization/EN/k2vprint.plist"
+WORDS_SHEET = "Localization/EN/k2vwords.plist"
+
 def info_rows(res):
     """Avatar, name and the three amount rows inside the info panel (top left)."""
     ix, iy = res.info
@@ -79,8 +84,11 @@ def gameworld(res):
     info = info_rows(res)
     row_h = round(30 * res.s)
     chips = res.chip_xs()
+    pl, pb, pw, ph = felt_art.print_box(res)
     nodes = [
         sprite("k2vtable", W // 2, H // 2),
+        # the rules printed on the felt, in the player's language
+        sprite("k2vprint", pl + pw // 2, pb + ph // 2),
         sprite("k2vinfobg", *res.info),
         sprite("k2vavt00", *info["avatar"]),
         text("PlayerName", *info["name"]),
@@ -121,7 +129,7 @@ def gameworld(res):
         place("k2vanimdist_node", *res.shoe_mouth, ad[0], ad[1]),
     ]
     d = files.out(res.name, "Layouts")
-    layout(os.path.join(d, "gameworld.xml"), ["Sprites/k2vtable.plist", "Sprites/k2velements.plist"], nodes,
+    layout(os.path.join(d, "gameworld.xml"), ["Sprites/k2vtable.plist", PRINT_SHEET, "Sprites/k2velements.plist"], nodes,
            f"The table at {W}x{H}: felt, info corner, shoe, chip panel, play buttons, hand and message points.")
     tabs(os.path.join(d, "gameworld.tab"), {
         # id, up, down, left, right: one row, Clear/Hit, Deal/Stand, then the chips; up goes to pause.
@@ -192,7 +200,7 @@ def mainmenu(res):
         sprite("k2vmenubg", res.w // 2, res.h // 2),
         sprite("k2vlogo", *M["logo"]),
         sprite("k2vbstrip", strip_right - sw // 2, sy),
-        button("k2vbtnplay_n", "btnplay", *M["play"]),
+        button("k2vbtnplay_n", "btnplay", *M["play"], "k2vtxtplay"),
         button("k2vbtnround_n", "btnhelp", hb, sy, "k2vichelp"),
         button("k2vbtnround_n", "btnsound", sb, sy, "k2vicaud"),
         button("k2vbtnround_n", "btndiffculty", db, sy, "k2vicdiff"),
@@ -200,7 +208,7 @@ def mainmenu(res):
         place("adview_node", ax, ay, aw, ah),
     ]
     d = files.out(res.name, "Layouts")
-    layout(os.path.join(d, "mainmenu.xml"), MENU_SHEETS, nodes,
+    layout(os.path.join(d, "mainmenu.xml"), MENU_SHEETS + [WORDS_SHEET], nodes,
            "The main menu: logo, play, and the settings button with its strip of help, sound and difficulty.")
     tabs(os.path.join(d, "mainmenu.tab"), {
         # left from settings walks through the strip (hidden buttons are skipped) back to play
@@ -220,15 +228,15 @@ def pausemenu(res):
     nodes = [
         panel(*P["panel"], *P["panel_size"]),
         text("pausetitle", tx, ty, tw, th),
-        button("k2vbtncontinue_n", "btncontinue", lx, ly[0]),
-        button("k2vbtnrestart_n", "btnrestart", lx, ly[1]),
-        button("k2vbtnmenu_n", "btnmainmenu", lx, ly[2]),
+        button("k2vbtncontinue_n", "btncontinue", lx, ly[0], "k2vtxtcontinue"),
+        button("k2vbtnrestart_n", "btnrestart", lx, ly[1], "k2vtxtrestart"),
+        button("k2vbtnmenu_n", "btnmainmenu", lx, ly[2], "k2vtxtmainmenu"),
         button("k2vbtnround_n", "btnhelp", rx, ly[0], "k2vichelp"),
         button("k2vbtnround_n", "btnsound", rx, ly[1], "k2vicaud"),
         button("k2vbtnround_n", "btnexit", rx, ly[2], "k2vicexit"),
     ]
     d = files.out(res.name, "Layouts")
-    layout(os.path.join(d, "pausemenu.xml"), ["Sprites/k2vmenu.plist"], nodes,
+    layout(os.path.join(d, "pausemenu.xml"), ["Sprites/k2vmenu.plist", WORDS_SHEET], nodes,
            "The pause popup: continue, restart and main menu on the left, help, sound and exit on the right.")
     tabs(os.path.join(d, "pausemenu.tab"), {
         "btncontinue": (1, 0, 2, 0, 4),

@@ -1,4 +1,4 @@
-# Writes the table's atlas (Sprites/k2velements) and felt (Sprites/k2vtable) for every resource folder.
+# Writes the table's atlas (Sprites/k2velements) and felt (Sprites/k2vtable) for every resource folder, and the rules printed on the felt (Localization/<language>/k2vprint) per language.
 import os
 import sys
 
@@ -7,6 +7,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from PIL import Image  # noqa: E402
 
 import felt_art  # noqa: E402
+import lang  # noqa: E402
 import table_art as T  # noqa: E402
 from bjassets import atlas, files  # noqa: E402
 from bjassets.geometry import ALL  # noqa: E402
@@ -48,6 +49,11 @@ def main():
         # 128 colours keep the cloth's grain and the print while the file stays small
         felt = felt.quantize(colors=128, method=Image.Quantize.LIBIMAGEQUANT, dither=0)
         atlas.single("k2vtable", felt, files.out(res.name, "Sprites", "k2vtable.plist"))
+        # the printed words lie over the cloth as a picture of their own, one per language
+        for code in lang.LANGUAGES:
+            words = felt_art.print_words(res, lang.texts(code).PICTURES)
+            words = words.quantize(colors=128, method=Image.Quantize.LIBIMAGEQUANT, dither=0)
+            atlas.single("k2vprint", words, files.out(res.name, "Localization", code, "k2vprint.plist"))
         print(f"table sprites: {res.name}")
 
 

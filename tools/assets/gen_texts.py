@@ -1,9 +1,10 @@
-# Writes the text files: string.xml and data.xml (shared), formating.xml (per folder, sizes differ), test.lang.
+# Writes the text files of every language: string.xml, data.xml and test.lang (shared), formating.xml (per folder, sizes differ).
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import lang  # noqa: E402
 from bjassets import files, plist  # noqa: E402
 from bjassets.geometry import ALL  # noqa: E402
 
@@ -53,10 +54,28 @@ TEXTS = {
 }
 
 
-def formattings(res):
+# TrueType texts are "Arial" (a Latin and Cyrillic face on every system); Chinese needs a face with its
+# characters, so it names the bundled one.
+TTF_FACE = {"ZH": "fonts/NotoSansSC-Subset.otf"}
+
+
+def words(code):
+    """text id -> what it shows in that language; an id the language lacks shows its English words."""
+    english = {tid: text for tid, (text, _, _) in TEXTS.items()}
+    if code == "EN":
+        return english
+    own = lang.texts(code).TEXTS
+    missing = [tid for tid in english if tid not in own]
+    if missing:
+        print(f"texts {code}: not translated yet, shown in English: {', '.join(missing)}")
+    return {tid: own.get(tid, english[tid]) for tid in english}
+
+
+def formattings(res, code="EN"):
     t = res.ttf
+    # the bitmap fonts' "/EN/" is turned into the language's folder when the file is opened
     bmp = lambda face: {"type": "bmp", "font": f"Localization/EN/{face}.fnt", "size": "1.0"}
-    ttf = lambda size: {"type": "ttf", "font": "Arial", "size": str(size)}
+    ttf = lambda size: {"type": "ttf", "font": TTF_FACE.get(code, "Arial"), "size": str(size)}
     return {
         "fmt_result": bmp("k2vfnt5"),
         "fmt_button": bmp("k2vfnt2"),
@@ -71,16 +90,17 @@ def formattings(res):
 
 
 def main():
-    data = {tid: {"type": "text", "resource": text} for tid, (text, _, _) in TEXTS.items()}
     strings = {tid: {"data-id": tid, "formating-id": fmt, "dimension-id": align}
                for tid, (_, fmt, align) in TEXTS.items()}
-    plist.write(files.out("Localization", "Text", "EN", "data.xml"), data, "What every text id shows.")
-    plist.write(files.out("Localization", "EN", "string.xml"), strings,
-                "Every text id: its data entry, its formatting and its alignment in the text box.")
-    files.write_text(files.out("Localization", "EN", "test.lang"), "EN\n")
-    for res in ALL:
-        plist.write(files.out(res.name, "Localization", "EN", "formating.xml"), formattings(res),
-                    f"How texts are drawn at {res.w}x{res.h}: bitmap fonts at scale 1, TrueType sizes in points.")
+    for code in lang.LANGUAGES:
+        data = {tid: {"type": "text", "resource": text} for tid, text in words(code).items()}
+        plist.write(files.out("Localization", "Text", code, "data.xml"), data, "What every text id shows.")
+        plist.write(files.out("Localization", code, "string.xml"), strings,
+                    "Every text id: its data entry, its formatting and its alignment in the text box.")
+        files.write_text(files.out("Localization", code, "test.lang"), code + "\n")
+        for res in ALL:
+            plist.write(files.out(res.name, "Localization", code, "formating.xml"), formattings(res, code),
+                        f"How texts are drawn at {res.w}x{res.h}: bitmap fonts at scale 1, TrueType sizes in points.")
     print("texts")
 
 

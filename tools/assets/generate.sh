@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash ./setup.sh
 PY=/usr/bin/python3   # Debian's interpreter, which has PIL (the first python3 on PATH may not)
-for step in gen_config gen_texts gen_help gen_fonts gen_table_sprites gen_menu_sprites gen_layouts gen_audio; do
+for step in gen_config gen_texts gen_help gen_cjk_font gen_fonts gen_table_sprites gen_menu_sprites gen_layouts gen_audio; do
   "$PY" "$step.py"
 done
 "$PY" check.py

@@ -6,6 +6,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 import felt_art
 import table_art as T
 from bjassets import draw as D
+from bjassets import glyphs
 from bjassets.draw import Canvas
 
 GOLD, GOLD_DARK, GOLD_LIGHT = T.GOLD, T.GOLD_DARK, T.GOLD_LIGHT
@@ -98,10 +99,30 @@ def word_button(size, s, word, state, face=("#2f8f55", "#14522d"), font_size=34)
     c.fill_mask(face_m, D.vgradient(c.img.size, [(0, top), (1, bottom)]))
     gloss = ImageChops.multiply(face_m, D.rounded_mask(c, inset + 8, inset + 5, w - inset - 8, h * 0.5, r * 0.6))
     c.fill_mask(gloss.point(lambda v: v * 50 // 255), "#ffffff")
-    tm = D.text_mask(c, word, D.SANS_BOLD, font_size * s, w / 2, h / 2 + 1, tracking=1.5 * s)
-    c.fill_mask(D.text_mask(c, word, D.SANS_BOLD, font_size * s, w / 2, h / 2 + 1, tracking=1.5 * s, stroke=2 * s),
-                (20, 12, 2, 200))
+    if word:
+        _draw_word(c, word, font_size * s, s)
+    return c.image()
+
+
+def _draw_word(c, word, size, s):
+    """The word centred on the canvas, cream with a dark outline, in the Latin face or the Chinese one."""
+    face = glyphs.face_for(word)
+    tm = D.text_mask(c, word, face, size, c.w / 2, c.h / 2 + 1, tracking=1.5 * s)
+    c.fill_mask(D.text_mask(c, word, face, size, c.w / 2, c.h / 2 + 1, tracking=1.5 * s, stroke=2 * s), (20, 12, 2, 200))
     c.fill_mask(tm, "#fffaf0")
+
+
+def button_word(size, s, word, font_size=34):
+    """A button's word on its own, as the overlay that lies on the empty button: the same drawing as
+    word_button's, in a type made smaller when a language's word is longer than the face has room for."""
+    w, h = size
+    room = w - 2 * (5 + 3) * s - 18 * s  # inside the rim, with a margin at both ends
+    face = glyphs.face_for(word)
+    px = font_size * s
+    while px > 8 and D.font(face, px).getlength(word) + 1.5 * s * (len(word) - 1) > room:
+        px -= 0.5
+    c = Canvas(w, h)
+    _draw_word(c, word, px, s)
     return c.image()
 
 

@@ -1,6 +1,6 @@
 # Composes a layout file into a PNG roughly as the engine draws it, to check the geometry by eye.
 #
-#   /usr/bin/python3 tools/assets/preview_layout.py Resource1280x720 Layouts/gameworld.xml out.png [--boxes] [--panel-out]
+#   /usr/bin/python3 tools/assets/preview_layout.py Resource1280x720 Layouts/gameworld.xml out.png [--boxes] [--panel-out] [--lang FR]
 #
 # Node x, y are positions with the origin at the bottom left; sprites and buttons are anchored at
 # their centre. Placeholders are drawn as labelled outlines with --boxes. For the table the preview
@@ -37,8 +37,8 @@ def nine_slice(pic, w, h):
 
 
 class Preview:
-    def __init__(self, folder, layout):
-        self.res = Resources(folder)
+    def __init__(self, folder, layout, lang="EN"):
+        self.res = Resources(folder, lang)
         cfg = self.res.plist("res.cfg")
         self.W, self.H = int(cfg["ResWidth"]), int(cfg["ResHeight"])
         self.img = Image.new("RGBA", (self.W, self.H), (30, 30, 34, 255))
@@ -106,7 +106,8 @@ class Preview:
             shift = {0: -w / 2, 1: 0, 2: w / 2}[hz]
             return pic, anchor, shift
         size = float(fmt["size"])
-        f = ImageFont.truetype(TTF, int(round(size)))
+        # a bundled face (the Chinese one) is used as the game uses it; a family name draws in Liberation
+        f = ImageFont.truetype(self.res.path(fmt["font"]) or TTF, int(round(size)))
         bw, bh = (int(w), int(h)) if w and h else (int(f.getlength(s)) + 4, int(size * 1.3))
         box = Image.new("RGBA", (bw, bh), (0, 0, 0, 0))
         d = ImageDraw.Draw(box)
@@ -288,7 +289,8 @@ def main(argv):
     if len(argv) < 4:
         print(__doc__ or "usage: preview_layout.py FOLDER LAYOUT OUT.png [--boxes] [--panel-out]")
         return 2
-    p = Preview(argv[1], argv[2])
+    code = argv[argv.index("--lang") + 1] if "--lang" in argv[:-1] else "EN"
+    p = Preview(argv[1], argv[2], code)
     img = p.run("--boxes" in argv, "--panel-out" in argv)
     img.convert("RGB").save(argv[3])
     for w in p.warnings:

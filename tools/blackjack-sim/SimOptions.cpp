@@ -1,102 +1,124 @@
-// Reads and checks the simulator's command line.
+// Reads and checks the simulator's command line with CLI11: the options are declared once, and the help and every message about a bad value come from those declarations.
 #include "tools/blackjack-sim/SimOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 
 namespace sim {
 namespace {
 
-// A whole decimal number, nothing else (no sign unless allowed, no spaces, no suffix).
-bool ParseInteger(const std::string& text, int64_t& value) {
-    if (text.empty() || text.size() > 18) return false;
-    size_t start = (text[0] == '-') ? 1 : 0;
-    if (start == text.size()) return false;
-    for (size_t i = start; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == nullptr || *end != '\0') return false;
-    value = parsed;
-    return true;
-}
+// A whole decimal number and nothing else: no spaces, no sign but a leading minus, no "0x" or
+// leading-zero octal (which the library's own conversion would take). Leading zeros are dropped so
+// "010" means ten.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+        const size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+        const bool digits = text.size() > digitsFrom && text.size() <= 18 &&
+                            std::all_of(text.begin() + static_cast<long>(digitsFrom), text.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits) return "Value " + text + " is not a whole decimal number";
+        const size_t firstNonZero = text.find_first_not_of('0', digitsFrom);
+        text.erase(digitsFrom, (firstNonZero == std::string::npos ? text.size() - 1 : firstNonZero) - digitsFrom);
+        if (text == "-0") text = "0";
+        return {};
+    },
+    "", "WHOLE NUMBER");
 
-ParsedOptions Fail(std::string message) {
-    ParsedOptions result;
-    result.status = ParsedOptions::Status::Error;
-    result.error = std::move(message);
-    return result;
+// The chips are 10, 20, 50 and 100, so a stake is made of tens.
+const CLI::Validator kMultipleOfTen(
+    [](std::string& text) -> std::string {
+        return std::stol(text) % 10 == 0 ? std::string() : "Value " + text + " is not a multiple of 10";
+    },
+    "multiple of 10", "MULTIPLE OF 10");
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "Value is empty" : std::string(); }, "",
+    "NOT EMPTY");
+
+// A folder name inside the assets folder, never a path out of it.
+const CLI::Validator kFolderName(
+    [](std::string& text) -> std::string {
+        if (text.empty() || text.find('/') != std::string::npos || text == "." || text == "..")
+            return "Value " + text + " is not a folder name inside the assets folder";
+        return {};
+    },
+    "", "FOLDER NAME");
+
+// Declares every option on `app`, bound to `options` (whose values are the defaults).
+void declareOptions(CLI::App& app, SimOptions& options, std::string& strategy) {
+    app.description(
+        "Plays rounds of the real table headless, pressing its buttons as a player would, and prints the\n"
+        "measured return. Exit codes: 0 done, 1 the run could not go on, 2 a mistake on the command line.");
+    // A repeated option takes its last value, as a command line built up in a script expects.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--rounds", options.rounds, "rounds to play")
+        ->type_name("N")
+        ->transform(kWholeNumber)
+        ->check(CLI::Range(1L, kMaxRounds))
+        ->capture_default_str();
+    app.add_option("--seed", options.seed,
+                   "start of the virtual clock in seconds; the same seed deals the same cards")
+        ->type_name("S")
+        ->transform(kWholeNumber)
+        ->check(CLI::Range(int64_t{0}, kMaxSeed))
+        ->capture_default_str();
+    app.add_option("--strategy", strategy,
+                   "basic (basic strategy within the table's offers) or random (uniformly random legal presses)")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"basic", "random"}))
+        ->capture_default_str();
+    app.add_option("--bet", options.bet, "stake per round (the chips are 10, 20, 50 and 100)")
+        ->type_name("N")
+        ->transform(kWholeNumber)
+        ->check(CLI::Range(10, 500))
+        ->check(kMultipleOfTen)
+        ->capture_default_str();
+    app.add_option("--transcript", options.transcriptPath, "write one JSON object per settled round to FILE")
+        ->type_name("FILE")
+        ->check(kNotEmpty);
+    app.add_option("--assets", options.assetsRoot, "the assets folder holding the Resource folders")
+        ->type_name("DIR")
+        ->check(kNotEmpty)
+        ->capture_default_str();
+    app.add_option("--resource", options.resourceFolder, "the resource folder inside the assets folder")
+        ->type_name("FOLDER")
+        ->check(kFolderName)
+        ->capture_default_str();
 }
 
 }  // namespace
 
 const char* StrategyName(StrategyKind kind) { return kind == StrategyKind::Basic ? "basic" : "random"; }
 
-std::string UsageText() {
-    return "usage: blackjack-sim [--rounds N] [--seed S] [--strategy basic|random] [--bet N]\n"
-           "                     [--transcript FILE] [--assets DIR] [--resource FOLDER]\n"
-           "  --rounds N         rounds to play (1 to 100000000, default 1000)\n"
-           "  --seed S           start of the virtual clock in seconds (0 to 2000000000,\n"
-           "                     default 1609459200); the same seed deals the same cards\n"
-           "  --strategy NAME    basic (basic strategy within the table's offers, default)\n"
-           "                     or random (uniformly random legal presses)\n"
-           "  --bet N            stake per round: a multiple of 10 from 10 to 500 (default 50)\n"
-           "  --transcript FILE  write one JSON object per settled round to FILE\n"
-           "  --assets DIR       the assets folder (default: the source tree's assets/)\n"
-           "  --resource FOLDER  the resource folder inside it (default Resource1280x720)\n";
+std::string UsageText(const std::string& defaultAssets) {
+    CLI::App app{"", "blackjack-sim"};
+    SimOptions options;
+    options.assetsRoot = defaultAssets;
+    std::string strategy = StrategyName(options.strategy);
+    declareOptions(app, options, strategy);
+    return app.help();
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultAssets) {
     ParsedOptions result;
     result.options.assetsRoot = defaultAssets;
-    SimOptions& o = result.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
-        if (name == "--help" || name == "-h") {
-            result.status = ParsedOptions::Status::Help;
-            return result;
-        }
-        const bool known = name == "--rounds" || name == "--seed" || name == "--strategy" || name == "--bet" ||
-                           name == "--transcript" || name == "--assets" || name == "--resource";
-        if (!known) return Fail("unknown option '" + name + "'");
-        if (i + 1 >= args.size()) return Fail(name + ": a value is missing");
-        const std::string& value = args[++i];
-        int64_t number = 0;
-        if (name == "--rounds") {
-            if (!ParseInteger(value, number) || number < 1 || number > kMaxRounds)
-                return Fail("--rounds: '" + value + "' is not a whole number from 1 to 100000000");
-            o.rounds = static_cast<long>(number);
-        } else if (name == "--seed") {
-            if (!ParseInteger(value, number) || number < 0 || number > kMaxSeed)
-                return Fail("--seed: '" + value + "' is not a whole number of seconds from 0 to 2000000000");
-            o.seed = number;
-        } else if (name == "--strategy") {
-            if (value == "basic") {
-                o.strategy = StrategyKind::Basic;
-            } else if (value == "random") {
-                o.strategy = StrategyKind::Random;
-            } else {
-                return Fail("--strategy: '" + value + "' is not one of basic, random");
-            }
-        } else if (name == "--bet") {
-            if (!ParseInteger(value, number) || number < 10 || number > 500 || number % 10 != 0)
-                return Fail("--bet: '" + value + "' is not a multiple of 10 from 10 to 500 (the chips are 10, 20, 50 and 100)");
-            o.bet = static_cast<int>(number);
-        } else if (name == "--transcript") {
-            if (value.empty()) return Fail("--transcript: the file name is empty");
-            o.transcriptPath = value;
-        } else if (name == "--assets") {
-            if (value.empty()) return Fail("--assets: the folder name is empty");
-            o.assetsRoot = value;
-        } else if (name == "--resource") {
-            // A folder name inside the assets folder, never a path out of it.
-            if (value.empty() || value.find('/') != std::string::npos || value == "." || value == "..")
-                return Fail("--resource: '" + value + "' is not a folder name inside the assets folder");
-            o.resourceFolder = value;
-        }
+    std::string strategy = StrategyName(result.options.strategy);
+    CLI::App app{"", "blackjack-sim"};
+    declareOptions(app, result.options, strategy);
+    // The library reads the arguments from the back of the list.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.status = ParsedOptions::Status::Help;
+        return result;
+    } catch (const CLI::ParseError& error) {
+        result.status = ParsedOptions::Status::Error;
+        result.error = error.what();
+        return result;
     }
+    result.options.strategy = strategy == "random" ? StrategyKind::Random : StrategyKind::Basic;
     return result;
 }
 

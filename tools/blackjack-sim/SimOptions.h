@@ -1,4 +1,4 @@
-// The simulator's command line: rounds, clock start, strategy, bet, transcript file and assets folder, checked with one clear message per mistake.
+// The simulator's command line: rounds, clock start, strategy, bet, transcript file and assets folder, each mistake refused with the command-line library's message naming the option and the value.
 #pragma once
 
 #include <cstdint>
@@ -32,13 +32,15 @@ struct ParsedOptions {
     enum class Status { Run, Help, Error };
     Status status = Status::Run;
     SimOptions options;
-    std::string error;  // one line naming the option and what was wrong
+    std::string error;  // one line naming the option and the value, or the unexpected argument
 };
 
-// args excludes the program name. defaultAssets is used when --assets is not given.
+// args excludes the program name. defaultAssets is used when --assets is not given. A repeated
+// option takes its last value; "--bet=20" is read like "--bet 20".
 ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultAssets);
 
-std::string UsageText();
+// The help, generated from the same declarations (--help prints it).
+std::string UsageText(const std::string& defaultAssets);
 const char* StrategyName(StrategyKind kind);
 
 }  // namespace sim

@@ -71,11 +71,11 @@ RunResult RunSimulation(const SimOptions& options, const std::function<void(cons
 int SimulatorMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ParsedOptions parsed = ParseOptions(args, BJ_SIM_DEFAULT_ASSETS);
     if (parsed.status == ParsedOptions::Status::Help) {
-        out << UsageText();
+        out << UsageText(BJ_SIM_DEFAULT_ASSETS);
         return kExitOk;
     }
     if (parsed.status == ParsedOptions::Status::Error) {
-        err << "blackjack-sim: " << parsed.error << "\n" << UsageText();
+        err << "blackjack-sim: " << parsed.error << "\n" << UsageText(BJ_SIM_DEFAULT_ASSETS);
         return kExitUsage;
     }
     const SimOptions& options = parsed.options;

@@ -1,41 +1,16 @@
-// A throw-away assets folder for tests: write files into it, point the file utilities at it, remove it afterwards.
+// A throw-away assets folder for engine tests: a scratch folder that can also hold a PNG's header, to point the file utilities at.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "platform/headless/scratch_folder.h"
 
 namespace engine::testing {
 
-class TempAssets {
+class TempAssets : public headless::ScratchFolder {
 public:
-    TempAssets() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bj-engine-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        root_ = made ? made : pattern;
-        root_ += "/";
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    // The folder, ending in "/".
-    const std::string& root() const { return root_; }
-    std::string path(const std::string& relative) const { return root_ + relative; }
-
-    // Writes a file (creating folders) and returns its full path.
-    std::string write(const std::string& relative, const std::string& content) const {
-        std::filesystem::path full = root_ + relative;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream out(full, std::ios::binary);
-        out << content;
-        return full.string();
-    }
+    TempAssets() : ScratchFolder("engine") {}
 
     // A file that starts like a PNG of the given size (enough for the header reader).
     std::string writePng(const std::string& relative, uint32_t width, uint32_t height) const {
@@ -47,9 +22,6 @@ public:
         data += std::string(4, '\0');  // CRC, not checked by the header reader
         return write(relative, data);
     }
-
-private:
-    std::string root_;
 };
 
 }  // namespace engine::testing

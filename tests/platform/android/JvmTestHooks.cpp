@@ -1,4 +1,4 @@
-// Test-only natives of bjtest.Bridge: they drive the library's facades from Java so the contract test can watch the host calls.
+// Test-only natives of bjtest.Bridge, built into the JVM test's copy of the library: they drive the library's facades from Java so the contract test can watch the host calls.
 #include <jni.h>
 
 #include <memory>
@@ -51,11 +51,13 @@ std::unique_ptr<engine::LogCapture> gLogCapture;
 
 }  // namespace
 
-// The hooks need no JNI_OnLoad of their own, but without one the VM would find libblackjack.so's through
-// this library's dependencies and run it a second time.
-extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM*, void*) {
-    return JNI_VERSION_1_4;
-}
+// The capture starts while the library is being loaded, before its load entry runs, so the test also sees
+// what JNI_OnLoad logs.
+const bool gCapturingFromLoad = [] {
+    engine::initLogging();
+    gLogCapture = std::make_unique<engine::LogCapture>();
+    return true;
+}();
 
 #define BRIDGE_NATIVE(returns, name) extern "C" JNIEXPORT returns JNICALL Java_bjtest_Bridge_##name
 
@@ -159,11 +161,6 @@ BRIDGE_NATIVE(jint, getInteger)(JNIEnv* env, jclass, jstring key, jint defaultVa
 
 BRIDGE_NATIVE(jobjectArray, assetFolders)(JNIEnv* env, jclass) {
     return javaStrings(env, QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle());
-}
-
-BRIDGE_NATIVE(void, startLogCapture)(JNIEnv*, jclass) {
-    engine::initLogging();
-    gLogCapture = std::make_unique<engine::LogCapture>();
 }
 
 BRIDGE_NATIVE(jobjectArray, takeLog)(JNIEnv* env, jclass) {

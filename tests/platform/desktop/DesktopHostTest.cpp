@@ -19,6 +19,7 @@
 #include "engine/io/file_utils.h"
 #include "platform/headless/headless_engine.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(DesktopHost, KeepsStoredIntegersInTheDataFolder) {
     EXPECT_TRUE(fs::exists(home_ / "data" / "blackjack" / desktop_host::kStoredIntegersFileName));
 }
 
-TEST_F(DesktopHost, LogsOneLineForEachAdvertAndWebViewRequest) {
+TEST_F(DesktopHost, LogsOneLineForEachAdvertAndWindowlessWebViewRequest) {
     const std::vector<std::pair<void (*)(), const char*>> requests = {
         {[] { initAdsJNI(1); }, "start of provider 1 ignored"},
         {[] { showBannerAdsJNI(12, 640, 468, 60, "0123456789abcdef"); }, "banner 0123456789abcdef at 12,640 size 468x60"},
@@ -192,9 +193,10 @@ TEST_F(DesktopHost, LogsOneLineForEachAdvertAndWebViewRequest) {
         {[] { SetAdsVisibilityJNI(true); }, "visibility on ignored"},
         {[] { removeAdsJNI(); }, "remove ignored"},
         {[] { disableAdsJNI(); }, "disable ignored"},
-        {[] { initWebViewJNI(140, 60, 1000, 600, "file:///help.html"); }, "Web view: file:///help.html at 140,60 size 1000x600"},
-        {[] { scrollWebViewJNI(2); }, "Web view: scroll down"},
-        {[] { removeWebViewJNI(); }, "Web view: removed"},
+        {[] { initWebViewJNI(140, 60, 1000, 600, "file:///help.html"); },
+         "Web view: file:///help.html at 140,60 size 1000x600 not shown (no window)"},
+        {[] { scrollWebViewJNI(2); }, "Web view: scroll 2 (no window)"},
+        {[] { removeWebViewJNI(); }, "Web view: remove (no window)"},
     };
     for (const auto& [request, line] : requests) {
         SCOPED_TRACE(line);
@@ -203,6 +205,44 @@ TEST_F(DesktopHost, LogsOneLineForEachAdvertAndWebViewRequest) {
         EXPECT_EQ(engine_.log().lines().size(), 1u) << engine_.log().dump();
         EXPECT_TRUE(engine_.log().contains(line)) << engine_.log().dump();
     }
+}
+
+// The window's view, recorded at the boundary where the host functions hand requests to it.
+class RecordingWebView : public desktop_host::DesktopWebView {
+public:
+    void open(int x, int y, int width, int height, const std::string& address) override {
+        calls.push_back("open " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" +
+                        std::to_string(height) + " " + address);
+    }
+    void remove() override { calls.push_back("remove"); }
+    void scroll(int direction) override { calls.push_back("scroll " + std::to_string(direction)); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(DesktopHost, HandsWebViewRequestsToTheWindowsViewWhileOneIsInstalled) {
+    RecordingWebView view;
+    desktop_host::installWebView(&view);
+    initWebViewJNI(140, 60, 1000, 600, "file:///android_asset/Resource1280x720/Localization/Text/EN/help.html");
+    scrollWebViewJNI(2);
+    initWebViewJNI(0, 0, 10, 10, nullptr);
+    removeWebViewJNI();
+    desktop_host::installWebView(nullptr);
+    removeWebViewJNI();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{
+                              "open 140,60 1000x600 file:///android_asset/Resource1280x720/Localization/Text/EN/help.html",
+                              "scroll 2", "open 0,0 10x10 ", "remove"}));
+}
+
+TEST_F(DesktopHost, ReportsEachInterstitialRequestAsFailedOnceAtTheNextTake) {
+    desktop_host::takeInterstitialFailure();  // whatever an earlier test asked for
+    EXPECT_FALSE(desktop_host::takeInterstitialFailure());
+    showInterstitialAdsJNI();
+    showInterstitialAdsJNI();
+    EXPECT_TRUE(desktop_host::takeInterstitialFailure());
+    EXPECT_FALSE(desktop_host::takeInterstitialFailure());
+    // Banners never fail anything: there is nothing waiting on them.
+    showBannerAdsJNI(0, 0, 320, 50, "0123456789abcdef");
+    EXPECT_FALSE(desktop_host::takeInterstitialFailure());
 }
 
 }  // namespace

@@ -49,6 +49,26 @@ TEST(DesktopKeyboard, keysBecomeTheRemoteControlsCodes) {
     EXPECT_EQ(pk::kMenu, engine::kPlatformKeyMenu);
 }
 
+TEST(DesktopKeyboard, f11_and_alt_enter_switch_fullscreen_and_nothing_else_does) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDLK_F11, KMOD_NONE, true},       {SDLK_F11, KMOD_LSHIFT, true},    {SDLK_RETURN, KMOD_LALT, true},
+        {SDLK_RETURN, KMOD_RALT, true},    {SDLK_KP_ENTER, KMOD_LALT, true}, {SDLK_RETURN, KMOD_NONE, false},
+        {SDLK_RETURN, KMOD_LCTRL, false},  {SDLK_SPACE, KMOD_LALT, false},   {SDLK_F12, KMOD_NONE, false},
+    };
+    for (const Case& c : cases) {
+        SDL_KeyboardEvent key{};
+        key.type = SDL_KEYDOWN;
+        key.keysym.sym = c.key;
+        key.keysym.mod = c.mod;
+        EXPECT_EQ(desktop_host::isFullscreenToggle(key), c.toggles) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+    }
+}
+
 TEST(DesktopGamePad, buttonsBecomeThePadCodes) {
     const std::pair<SDL_GameControllerButton, int> cases[] = {
         {SDL_CONTROLLER_BUTTON_DPAD_UP, 19},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 20},

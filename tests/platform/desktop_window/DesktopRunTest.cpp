@@ -282,4 +282,13 @@ TEST_F(DesktopRun, anAssetsOptionThatIsNoFolderStopsTheRunWithTheReason) {
     EXPECT_NE(result.error.find("not a folder"), std::string::npos) << result.error;
 }
 
+TEST_F(DesktopRun, aScriptThatCannotBeOpenedStopsTheRunBeforeTheWindowWithExitCode2) {
+    options_.scriptFile = file("missing.txt");
+    const auto result = desktop_host::runDesktopGame(options_);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.frames, 0);
+    EXPECT_NE(result.error.find("--script " + file("missing.txt") + ": cannot be opened"), std::string::npos)
+        << result.error;
+}
+
 }  // namespace

@@ -1,9 +1,14 @@
 // Animation files: frames and durations, the loop count, the restore flag, one build per name, and files with parts missing.
 #include <string>
 
+#include <vector>
+
+#include "engine/actions/animate.h"
 #include "engine/cache/animation.h"
 #include "engine/cache/animation_cache.h"
 #include "engine/cache/sprite_frame_cache.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "tests/engine/support/temp_assets.h"
 #include "tests/qim/framework/FrameworkFixture.h"
 
@@ -103,22 +108,84 @@ TEST_F(AnimationFiles, TheRestoreFlagIsTrueUnlessEmptyZeroOrFalse) {
     }
 }
 
-TEST_F(AnimationFiles, OddLoopCountsPlayOnceAndOddDelaysLastOneUnit) {
+// A frame of 0 units is shown for no time (the frames around it keep theirs); a negative, missing or
+// unreadable delay is logged and lasts the one-unit default.
+TEST_F(AnimationFiles, OddLoopCountsPlayOnceZeroDelaysLastNothingAndUnreadableDelaysOneUnit) {
+    engine::testing::TempAssets files;
+    const std::string sheet = BJ_SOURCE_DIR "/tests/qim/fixtures/Sprites/tiny.plist";
+    struct Case {
+        const char* delays[3];  // "" for a frame without the key
+        double seconds;         // one pass
+        int loggedFrames;       // frames whose delay was refused
+    };
+    const Case cases[] = {
+        {{"1", "0", "2"}, 0.3, 0},
+        {{"0", "0", "0"}, 0.0, 0},
+        {{"0.0", "2.5", "<real>0</real>"}, 0.25, 0},
+        {{"-3", "nan", "2"}, 0.4, 2},
+        {{"abc", "", "1e99"}, 0.3, 3},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "odd" + std::to_string(n++);
+        SCOPED_TRACE(name);
+        std::string frames;
+        for (int i = 0; i < 3; ++i) {
+            const std::string delay = c.delays[i];
+            const std::string delayEntry = delay.empty() ? ""
+                                           : delay[0] == '<' ? "<key>delayUnits</key>" + delay
+                                                             : "<key>delayUnits</key><string>" + delay + "</string>";
+            frames += "<key>" + std::to_string(i + 1) + "</key><dict><key>spriteframe</key><string>k2vanim" +
+                      std::to_string(i + 1) + "</string>" + delayEntry + "</dict>";
+        }
+        const std::string path = files.write(
+            name + ".xml", "<plist><dict><key>PlistFiles</key><dict><key>1</key><string>" + sheet +
+                               "</string></dict><key>AnimationName</key><string>" + name +
+                               "</string><key>loops</key><integer>-5</integer><key>frames</key><dict>" + frames +
+                               "</dict></dict></plist>");
+        engine_.log().clear();
+        engine::Animation* animation = BaseScene::loadCCAnimationXml(path);
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->getFrames().size(), 3u);
+        EXPECT_EQ(animation->getLoops(), 0u) << "a negative count must not wrap to billions of loops";
+        EXPECT_NEAR(animation->getDuration(), c.seconds, 1e-6);
+        int logged = 0;
+        for (int frame = 1; frame <= 3; ++frame) {
+            logged += engine_.log().contains(path + ": frame " + std::to_string(frame) + " has delayUnits");
+        }
+        EXPECT_EQ(logged, c.loggedFrames) << engine_.log().dump();
+    }
+}
+
+// A frame of no time is passed over: the sprite goes from the frame before it to the frame after.
+TEST_F(AnimationFiles, AFrameOfZeroUnitsIsNeverShown) {
     engine::testing::TempAssets files;
     const std::string sheet = BJ_SOURCE_DIR "/tests/qim/fixtures/Sprites/tiny.plist";
     const std::string path = files.write(
-        "odd.xml", "<plist><dict><key>PlistFiles</key><dict><key>1</key><string>" + sheet +
-                       "</string></dict><key>AnimationName</key><string>odd</string><key>loops</key>"
-                       "<integer>-5</integer><key>frames</key><dict>"
-                       "<key>1</key><dict><key>spriteframe</key><string>k2vanim1</string><key>delayUnits</key><string>-3</string></dict>"
-                       "<key>2</key><dict><key>spriteframe</key><string>k2vanim2</string><key>delayUnits</key><string>nan</string></dict>"
-                       "<key>3</key><dict><key>spriteframe</key><string>k2vanim3</string><key>delayUnits</key><string>2</string></dict>"
-                       "</dict></dict></plist>");
+        "skip.xml", "<plist><dict><key>PlistFiles</key><dict><key>1</key><string>" + sheet +
+                        "</string></dict><key>AnimationName</key><string>skip</string><key>loops</key>"
+                        "<integer>1</integer><key>frames</key><dict>"
+                        "<key>1</key><dict><key>spriteframe</key><string>k2vanim1</string><key>delayUnits</key><string>1</string></dict>"
+                        "<key>2</key><dict><key>spriteframe</key><string>k2vanim2</string><key>delayUnits</key><string>0</string></dict>"
+                        "<key>3</key><dict><key>spriteframe</key><string>k2vanim3</string><key>delayUnits</key><string>1</string></dict>"
+                        "</dict></dict></plist>");
     engine::Animation* animation = BaseScene::loadCCAnimationXml(path);
     ASSERT_NE(animation, nullptr);
-    EXPECT_EQ(animation->getFrames().size(), 3u);
-    EXPECT_EQ(animation->getLoops(), 0u) << "a negative count must not wrap to billions of loops";
-    EXPECT_NEAR(animation->getDuration(), 0.4, 1e-6) << "negative and not-a-number delays last the engine's one unit";
+    engine::Scene* scene = engine::Scene::create();
+    engine_.runScene(scene);
+    engine::Sprite* sprite = engine::Sprite::create();
+    scene->addChild(sprite);
+    sprite->runAction(engine::Animate::create(animation));
+    auto& frames = engine::SpriteFrameCache::shared();
+    std::vector<std::string> shown;
+    for (int tick = 0; tick < 14; ++tick) {
+        for (const char* name : {"k2vanim1", "k2vanim2", "k2vanim3"}) {
+            if (sprite->isFrameDisplayed(frames.spriteFrameByName(name)) && (shown.empty() || shown.back() != name))
+                shown.push_back(name);
+        }
+        engine_.tick();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"k2vanim1", "k2vanim3"}));
 }
 
 }  // namespace

@@ -204,10 +204,29 @@ TEST_F(FocusNavigation, SetHoverOnWithAPreviousButtonMovesTheMarkAndTheLook) {
     HandSet::SetHoverOn(screen->ui<engine::Node>("k2vstar"), two);
     EXPECT_EQ(HandSet::FindHoverObject(screen->mUIDictionary.get()), nullptr);
     HandSet::SetHoverOn(static_cast<engine::Node*>(nullptr), nullptr);
-    HandSet::SetHoverOn(screen->mUIDictionary.get(), static_cast<const char*>(nullptr));
-    HandSet::SetHoverOn(screen->mUIDictionary.get(), "");
     EXPECT_EQ(HandSet::FindObjectWithTab(screen->mUIDictionary.get(), 4), screen->ui<engine::Node>("btn4"));
     EXPECT_EQ(HandSet::FindObjectWithTab(screen->mUIDictionary.get(), 42), nullptr);
+}
+
+// No name leaves the focus where it is; an empty name is a name, one that no button has, so it takes
+// the focus away and gives it to nobody.
+TEST_F(FocusNavigation, SetHoverOnByNameWithoutANameKeepsTheFocusAndWithAnEmptyNameClearsIt) {
+    RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
+    engine::Dictionary* buttons = screen->mUIDictionary.get();
+    auto* one = screen->ui<engine::Node>("btn1");
+    ASSERT_EQ(HandSet::FindHoverObject(buttons), one);
+
+    HandSet::SetHoverOn(buttons, static_cast<const char*>(nullptr));
+    EXPECT_EQ(HandSet::FindHoverObject(buttons), one);
+    EXPECT_NE(one->getActionByTag(kHoverActionTag), nullptr);
+
+    HandSet::SetHoverOn(buttons, "");
+    EXPECT_EQ(HandSet::FindHoverObject(buttons), nullptr);
+    EXPECT_EQ(one->getActionByTag(kHoverActionTag), nullptr);
+    EXPECT_FALSE(HandSet::SetHighLightOn(buttons, kTabTypeRight));  // nothing to move from
+
+    HandSet::SetHoverOn(buttons, std::string("btn2"));
+    EXPECT_EQ(HandSet::FindHoverObject(buttons), screen->ui<engine::Node>("btn2"));
 }
 
 TEST_F(FocusNavigation, TheSelectKeyClicksTheFocusedButtonOnlyWhenItIsShownAndOn) {

@@ -7,11 +7,14 @@ from . import files
 from .draw import rgba, vgradient
 
 FIRST, LAST = 32, 126
+ASCII = [chr(c) for c in range(FIRST, LAST + 1)]
 SPACING = 1
 
 
 def _font(path, size):
-    return ImageFont.truetype(path, size, layout_engine=ImageFont.Layout.RAQM)
+    # a collection (.ttc) is named as (path, face index)
+    path, index = path if isinstance(path, tuple) else (path, 0)
+    return ImageFont.truetype(path, size, index=index, layout_engine=ImageFont.Layout.RAQM)
 
 
 def _advance(f, text):
@@ -19,15 +22,17 @@ def _advance(f, text):
 
 
 def build(out_fnt, face, ttf, size, fill=("#ffffff", "#ffffff"), outline=0, outline_colour="#000000",
-          shadow=(0, 0), shadow_colour=(0, 0, 0, 160), bold=True, page_width=256):
-    """Writes <out_fnt> and <face>.png beside it. `fill` is a top and bottom colour."""
+          shadow=(0, 0), shadow_colour=(0, 0, 0, 160), bold=True, page_width=256, chars=None):
+    """Writes <out_fnt> and <face>.png beside it. `fill` is a top and bottom colour; `chars` the
+    characters the font holds (printable ASCII when not given), in any order."""
+    chars = sorted(set(chars)) if chars is not None else ASCII
     f = _font(ttf, size)
     ascent, descent = f.getmetrics()
     sx, sy = shadow
     pad = outline + max(abs(sx), abs(sy)) + 1
     glyphs = []
-    for code in range(FIRST, LAST + 1):
-        ch = chr(code)
+    for ch in chars:
+        code = ord(ch)
         adv = int(round(_advance(f, ch)))
         l, t, r, b = f.getbbox(ch, anchor="ls")
         if ch == " " or r <= l or b <= t:
@@ -83,7 +88,6 @@ def build(out_fnt, face, ttf, size, fill=("#ffffff", "#ffffff"), outline=0, outl
     for code, tile, *_ in order:
         page.alpha_composite(tile, pos[code])
 
-    chars = [chr(c) for c in range(FIRST, LAST + 1)]
     kern = []
     singles = {ch: _advance(f, ch) for ch in chars}
     for a in chars:

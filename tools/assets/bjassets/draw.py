@@ -15,7 +15,9 @@ SERIF_COND_BOLD = FONT_DIR + "DejaVuSerifCondensed-Bold.ttf"
 
 
 def font(path, size):
-    return ImageFont.truetype(path, max(1, int(round(size))), layout_engine=ImageFont.Layout.RAQM)
+    # a collection (.ttc) is named as (path, face index)
+    path, index = path if isinstance(path, tuple) else (path, 0)
+    return ImageFont.truetype(path, max(1, int(round(size))), index=index, layout_engine=ImageFont.Layout.RAQM)
 
 
 def rgba(hex_or_tuple, alpha=255):

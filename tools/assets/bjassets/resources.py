@@ -1,4 +1,4 @@
-# Reads generated files back as the game would: folder first, then the top of assets/; atlases, fonts, texts.
+# Reads generated files back as the game would: the language's folder for "/EN/", the resource folder first, then the top of assets/; atlases, fonts, texts.
 import os
 import plistlib
 import re
@@ -11,14 +11,18 @@ _RECT = re.compile(r"\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}")
 
 
 class Resources:
-    def __init__(self, folder):
+    def __init__(self, folder, lang="EN"):
         self.folder = folder
+        self.lang = lang
         self.frames = {}
         self._sheets = {}
         self._fonts = {}
         self._texts = None
 
     def path(self, rel):
+        at = rel.find("/EN/")
+        if at >= 0:
+            rel = rel[:at] + f"/{self.lang}/" + rel[at + 4:]
         p = os.path.join(files.ASSETS, self.folder, rel)
         if os.path.exists(p):
             return p

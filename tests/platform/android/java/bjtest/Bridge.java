@@ -1,4 +1,4 @@
-// Test-only natives (libblackjack_jvm_test_hooks.so) that make the library call its host, as the game would.
+// Test-only natives (built into the JVM test's copy of libblackjack.so) that make the library call its host, as the game would.
 package bjtest;
 
 public final class Bridge {
@@ -36,7 +36,6 @@ public final class Bridge {
     // The resource choice's folder list (asking the host on first use).
     public static native String[] assetFolders();
 
-    // The library's log lines as "tag: text", from startLogCapture on.
-    public static native void startLogCapture();
+    // The library's log lines as "tag: text", from its load on (each line once).
     public static native String[] takeLog();
 }

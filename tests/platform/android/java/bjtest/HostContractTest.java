@@ -14,9 +14,8 @@ public final class HostContractTest {
 
     public static void main(String[] args) {
         String mode = args.length > 0 ? args[0] : "complete";
-        // The hooks first, so the log capture runs before the library's own load entry.
-        System.loadLibrary("blackjack_jvm_test_hooks");
-        Bridge.startLogCapture();
+        // The test's copy of the library, with the natives of Bridge built in; it captures its log from
+        // the moment it is loaded, before its own load entry runs.
         System.loadLibrary("blackjack");
         if (mode.equals("complete")) {
             completeHost();
@@ -60,7 +59,7 @@ public final class HostContractTest {
         List<String> log = Arrays.asList(Bridge.takeLog());
         expectLine(log, "Eneter here string count = 45");
         expectLine(log, "Asset Folders 3 =  Resource1024x768");
-        expectLine(log, "element 2 is null");
+        expectLine(log, "1 of 45 elements are null; skipped (the first is element 2)");
         Bridge.assetFolders();
         expectCalls();
 

@@ -19,7 +19,8 @@ public final class Launcher {
             urls[i] = new File(folders[i]).toURI().toURL();
         }
         try (URLClassLoader loader = new URLClassLoader("application", urls, ClassLoader.getPlatformClassLoader())) {
-            Class<?> driver = Class.forName("bjtest.HostContractTest", true, loader);
+            // The driver: the host-contract test unless -Dbjtest.driver names another (the whole game's).
+            Class<?> driver = Class.forName(System.getProperty("bjtest.driver", "bjtest.HostContractTest"), true, loader);
             Method main = driver.getMethod("main", String[].class);
             main.invoke(null, (Object) new String[] {args[0]});
         }

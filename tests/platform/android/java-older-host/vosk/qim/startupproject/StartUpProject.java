@@ -7,6 +7,9 @@ public class StartUpProject {
     public static native void readVersionNumber(String versionNumber);
     public static native void readSDCardPath(String path);
     public static native void readApplicationName(String name);
+    public static native void OnWindowsFocusChanged();
+    public static native void isScreenOnAndUnlocked(boolean onAndUnlocked);
+    public static native void SetHandsetEnabled(boolean enabled);
 
     public static void GetConfigurationDataJni() {
         HostCalls.record("GetConfigurationDataJni()");

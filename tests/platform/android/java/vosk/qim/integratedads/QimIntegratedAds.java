@@ -4,6 +4,9 @@ package vosk.qim.integratedads;
 import bjtest.HostCalls;
 
 public class QimIntegratedAds {
+    // The interstitial advert failed to show or the player closed it.
+    public static native void OnInterstitialAdFailed();
+
     public static void initAdsJni(int provider) {
         HostCalls.record("initAdsJni(" + provider + ")");
     }

@@ -4,6 +4,8 @@ package vosk.qim.integratedwebview;
 import bjtest.HostCalls;
 
 public class QimWebView {
+    public static native void OnHelpInitialized();
+
     public static void initWebView(int x, int y, int width, int height, String url) {
         HostCalls.record("initWebView(" + x + "," + y + "," + width + "," + height + "," + HostCalls.quote(url) + ")");
     }

@@ -11,6 +11,9 @@ public class StartUpProject {
     public static native void readVersionNumber(String versionNumber);
     public static native void readSDCardPath(String path);
     public static native void readApplicationName(String name);
+    public static native void OnWindowsFocusChanged();
+    public static native void isScreenOnAndUnlocked(boolean onAndUnlocked);
+    public static native void SetHandsetEnabled(boolean enabled);
 
     // A real host answers through the three natives before this returns.
     public static void GetConfigurationDataJni() {

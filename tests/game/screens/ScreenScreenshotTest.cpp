@@ -1,0 +1,153 @@
+// Offscreen pictures of the front-end screens (loading, the main menu with its settings open, the pause popup over the table, the help popup) saved as PNG, and checks that each screen's buttons are drawn where its layout puts them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QIMExtensions/QIMCommon/BaseScene.h"
+#include "engine/director/director.h"
+#include "engine/director/sdl_offscreen_renderer.h"
+#include "engine/io/plist_reader.h"
+#include "engine/scene/control_button.h"
+#include "game/app/ScreenFlowHandler.h"
+#include "game/screens/MainMenuScene.h"
+#include "platform/headless/HeadlessGame.h"
+
+namespace {
+
+constexpr int W = 1280, H = 720;
+
+// The pictures go to <build>/screenshots/screens, to be looked at.
+std::string screenshotPath(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(BJ_BINARY_DIR) / "screenshots" / "screens";
+    std::filesystem::create_directories(folder);
+    return (folder / (name + ".png")).string();
+}
+
+struct Box {
+    float minX, minY, maxX, maxY;  // design coordinates, origin bottom left
+    float midX() const { return (minX + maxX) / 2; }
+    float midY() const { return (minY + maxY) / 2; }
+};
+
+class ScreenScreenshots : public ::testing::Test {
+protected:
+    ScreenScreenshots()
+        : game([this] {
+              HeadlessGame::Options options;
+              options.beforeLaunch = [this] { picture = std::make_unique<engine::OffscreenRenderer>(W, H); };
+              return options;
+          }()) {}
+
+    void SetUp() override { ASSERT_TRUE(picture && picture->isReady()); }
+
+    void save(const std::string& name) {
+        picture->renderDirector();
+        EXPECT_TRUE(picture->savePng(screenshotPath(name)));
+    }
+
+    // Where a node is drawn: the pixels that change when it is hidden, in design coordinates.
+    std::optional<Box> drawnBounds(engine::Node* node) {
+        picture->renderDirector();
+        std::vector<engine::Color4B> with(std::size_t(W) * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) with[y * W + x] = picture->pixel(x, y);
+        node->setVisible(false);
+        picture->renderDirector();
+        node->setVisible(true);
+        std::optional<Box> box;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                if (picture->pixel(x, y) == with[y * W + x]) continue;
+                const float dx = float(x), dy = float(H - 1 - y);
+                if (!box) box = Box{dx, dy, dx + 1, dy + 1};
+                box->minX = std::min(box->minX, dx);
+                box->maxX = std::max(box->maxX, dx + 1);
+                box->minY = std::min(box->minY, dy);
+                box->maxY = std::max(box->maxY, dy + 1);
+            }
+        }
+        return box;
+    }
+
+    // Every button the layout names is drawn, centred on the layout's point (within `slack` points).
+    void expectButtonsWhereTheLayoutPutsThem(const std::string& layoutFile, const std::vector<std::string>& hidden = {}) {
+        BaseScene* screen = game.topScreen();
+        ASSERT_NE(screen, nullptr);
+        engine::RefPtr<engine::Dictionary> layout(engine::PlistReader::dictionaryFromFile(layoutFile));
+        ASSERT_TRUE(layout && layout->dictionaryForKey("CCNodes")) << layoutFile;
+        int buttons = 0;
+        for (const auto& entry : *layout->dictionaryForKey("CCNodes")) {
+            auto* fields = dynamic_cast<engine::Dictionary*>(entry.object.get());
+            if (!fields || fields->textForKey("type") != "CCControlButton") continue;
+            const std::string selector = fields->textForKey("selector");
+            if (std::find(hidden.begin(), hidden.end(), selector) != hidden.end()) continue;
+            auto* button = dynamic_cast<engine::ControlButton*>(screen->mUIDictionary->objectForKey(selector));
+            ASSERT_NE(button, nullptr) << selector;
+            ASSERT_TRUE(button->isVisibleInTree()) << selector;
+            const auto box = drawnBounds(button);
+            ASSERT_TRUE(box) << selector << " is not drawn";
+            const float x = std::strtof(fields->textForKey("x").c_str(), nullptr);
+            const float y = std::strtof(fields->textForKey("y").c_str(), nullptr);
+            EXPECT_NEAR(box->midX(), x, 3) << layoutFile << " " << selector;
+            EXPECT_NEAR(box->midY(), y, 3) << layoutFile << " " << selector;
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 0) << layoutFile;
+    }
+
+    void runUntilOn(const char* what, bool (*on)()) { ASSERT_TRUE(game.runUntil(on, 3)) << what; }
+
+    std::unique_ptr<engine::OffscreenRenderer> picture;
+    HeadlessGame game;
+};
+
+qim::ScreenFlowHandler& flow() { return *qim::ScreenFlowHandler::sharedScreenFlowHandler(); }
+
+bool menuOn() { return dynamic_cast<MainMenuScene*>(qim::ScreenFlowHandler::screenLayerOf(engine::Director::shared().getRunningScene())); }
+
+}  // namespace
+
+TEST_F(ScreenScreenshots, the_loading_screen_shows_its_logo_and_spinner) {
+    game.runFor(0.5);
+    save("loading");
+    // Not one colour: the background, the logo and the text give many.
+    size_t differing = 0;
+    const engine::Color4B corner = picture->pixel(5, 5);
+    for (int y = 0; y < H; y += 8)
+        for (int x = 0; x < W; x += 8) differing += !(picture->pixel(x, y) == corner);
+    EXPECT_GT(differing, 1000u);
+}
+
+TEST_F(ScreenScreenshots, the_main_menu_with_its_settings_open_draws_every_button_at_its_place) {
+    runUntilOn("the menu", menuOn);
+    ASSERT_TRUE(game.press("btnsetting"));
+    game.runFor(MainMenuScene::kButtonMoveTime + MainMenuScene::kRestTime + 0.1);
+    save("main_menu_settings_open");
+    expectButtonsWhereTheLayoutPutsThem("Layouts/mainmenu.xml");
+}
+
+TEST_F(ScreenScreenshots, the_pause_popup_over_the_table_draws_its_buttons_at_their_places) {
+    runUntilOn("the menu", menuOn);
+    ASSERT_TRUE(game.press("btnplay"));
+    game.runFor(0.6);
+    ASSERT_TRUE(flow().SetPausePopUp());
+    game.runFor(1.0);  // the fly-in is over
+    save("pause_over_table");
+    expectButtonsWhereTheLayoutPutsThem("Layouts/pausemenu.xml");
+    // The table is still drawn under the popup's background: the pause button at the top right.
+    EXPECT_FALSE(picture->pixelAtDesign(engine::Point(1228, 668)) == picture->pixelAtDesign(engine::Point(1100, 668)));
+}
+
+TEST_F(ScreenScreenshots, the_help_popup_draws_its_back_and_scroll_buttons_at_their_places) {
+    runUntilOn("the menu", menuOn);
+    ASSERT_TRUE(flow().SetHelpPopUp());
+    game.runFor(0.2);
+    save("help_over_menu");
+    expectButtonsWhereTheLayoutPutsThem("Layouts/help.xml");
+}
