@@ -228,4 +228,20 @@ TEST_F(DesktopUnderX, fullscreen_by_f11_keeps_the_letterbox_and_f11_brings_the_w
     EXPECT_TRUE(log_.contains("Fullscreen off"));
 }
 
+// Fullscreen before the launch: the game chooses its resource folder for the screen's own 4:3 shape,
+// which it then fills without bars.
+TEST_F(DesktopUnderX, fullscreen_from_the_command_line_starts_on_the_whole_screen_in_its_shape) {
+    options_.fullscreen = true;
+    options_.screenshotAfterSeconds = 0.5;
+    options_.screenshotFile = file("start.png");
+    const auto result = run({});
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+    Picture start(file("start.png"));
+    ASSERT_TRUE(start.surface) << IMG_GetError();
+    EXPECT_EQ(start.surface->w, 1600);
+    EXPECT_EQ(start.surface->h, 1200);
+    EXPECT_TRUE(log_.contains("Resource folder Resource1024x768")) << log_.dump();
+    for (int y : {5, 600, 1195}) EXPECT_FALSE(isBlack(start.at(800, y))) << "row " << y;
+}
+
 }  // namespace
