@@ -5,9 +5,12 @@ if(BJ_WERROR)
   list(APPEND BJ_WARNINGS -Werror)
 endif()
 
+# float-cast-overflow is named on its own: GCC's "undefined" group leaves it out, and a float beyond an
+# integer's range cast to that integer is exactly what hostile data files try.
 if(BJ_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # Android's log library as Debian ships it: header and library in an "android" subfolder.

@@ -93,7 +93,7 @@ private:
     void buildButton(engine::Dictionary& fields, int number, engine::Node* parent);
     void buildSprite(engine::Dictionary& fields, int number, engine::Node* parent);
     void buildText(engine::Dictionary& fields, int number, engine::Node* parent);
-    void buildAnimation(engine::Dictionary& fields, engine::Node* parent);
+    void buildAnimation(engine::Dictionary& fields, int number, engine::Node* parent);
     void buildScrollView(engine::Dictionary& fields, int number, engine::Node* parent);
     void registerLoadedNode(engine::Node* node, const std::string& key);
 

@@ -21,7 +21,27 @@ constexpr const char* kExitSelector = "btnexit";
 constexpr int kButtonOverlayTag = 2;
 constexpr int kButtonOverlayZOrder = 5;
 
-float numberOf(const engine::Dictionary& fields, const char* key) { return fields.valueForKey(key)->floatValue(); }
+// Screens are a few thousand points across; a position or size beyond this is a broken file, and a
+// number near the float range's end would overflow the first integer it meets (pixels, wrap widths).
+constexpr float kLayoutNumberLimit = 100000.0f;
+
+// A position or size of a layout entry, clamped to the limit with a log line naming the file and entry.
+float numberOf(const engine::Dictionary& fields, const char* key, const std::string& file, int entry) {
+    const float value = fields.valueForKey(key)->floatValue();
+    if (value >= -kLayoutNumberLimit && value <= kLayoutNumberLimit) return value;
+    const float clamped = value > 0 ? kLayoutNumberLimit : -kLayoutNumberLimit;
+    engine::logDebug(kLogTag, "%s: entry %d: \"%s\" is %g, beyond %g either way; %g is used", file.c_str(), entry, key,
+                     static_cast<double>(value), static_cast<double>(kLayoutNumberLimit), static_cast<double>(clamped));
+    return clamped;
+}
+
+// The numbers of one entry, read as above.
+struct EntryNumbers {
+    const engine::Dictionary& fields;
+    const std::string& file;
+    int entry;
+    float operator()(const char* key) const { return numberOf(fields, key, file, entry); }
+};
 
 // Sizes of nine-slice sprites are whole numbers; a value beyond int (or not a number) must not
 // turn into undefined behaviour on the way.
@@ -107,12 +127,12 @@ void BaseScene::loadPlistNodes(engine::Dictionary* root, engine::Node* parent, b
         } else if (type == "CCText") {
             buildText(fields, entry.number, parent);
         } else if (type == "CCAnimation") {
-            buildAnimation(fields, parent);
+            buildAnimation(fields, entry.number, parent);
         } else if (type == "CCScrollView") {
             buildScrollView(fields, entry.number, parent);
         } else if (type == "CCNode") {
-            GetUIReference(fields.textForKey("name"), numberOf(fields, "x"), numberOf(fields, "y"),
-                           numberOf(fields, "width"), numberOf(fields, "height"));
+            const EntryNumbers read{fields, fileName, entry.number};
+            GetUIReference(fields.textForKey("name"), read("x"), read("y"), read("width"), read("height"));
         } else {
             engine::logDebug(kLogTag, "%s: entry %d has type \"%s\", which builds nothing", fileName.c_str(),
                              entry.number, type.c_str());
@@ -126,6 +146,7 @@ void BaseScene::registerLoadedNode(engine::Node* node, const std::string& key) {
 }
 
 void BaseScene::buildButton(engine::Dictionary& fields, int number, engine::Node* parent) {
+    const EntryNumbers read{fields, mLayoutFileName, number};
     const std::string& name = fields.textForKey("name");
     const std::string& selector = fields.textForKey("selector");
     engine::SpriteFrame* normal = cachedFrame(name);
@@ -160,8 +181,8 @@ void BaseScene::buildButton(engine::Dictionary& fields, int number, engine::Node
     if (!overlayName.empty()) {
         engine::Node* overlay = cachedFrame(overlayName)
                                     ? loadXmlCCSprite(overlayName, fields.valueForKey("CCScale9")->intValue() != 0,
-                                                      wholeNumber(numberOf(fields, "width")),
-                                                      wholeNumber(numberOf(fields, "height")))
+                                                      wholeNumber(read("width")),
+                                                      wholeNumber(read("height")))
                                     : nullptr;
         if (overlay) {
             const engine::Size& size = button->getContentSize();
@@ -173,7 +194,7 @@ void BaseScene::buildButton(engine::Dictionary& fields, int number, engine::Node
         }
     }
 
-    button->setPosition(numberOf(fields, "x"), numberOf(fields, "y"));
+    button->setPosition(read("x"), read("y"));
     TabIndex* tab = TabIndex::create(selector);
     tab->SetInitialButtonPosition(button->getPosition());
     button->setUserObject(tab);
@@ -187,9 +208,10 @@ void BaseScene::buildButton(engine::Dictionary& fields, int number, engine::Node
 }
 
 void BaseScene::buildSprite(engine::Dictionary& fields, int number, engine::Node* parent) {
+    const EntryNumbers read{fields, mLayoutFileName, number};
     const std::string& name = fields.textForKey("name");
     engine::Node* sprite = loadXmlCCSprite(name, fields.valueForKey("CCScale9")->intValue() != 0,
-                                           wholeNumber(numberOf(fields, "width")), wholeNumber(numberOf(fields, "height")));
+                                           wholeNumber(read("width")), wholeNumber(read("height")));
     if (!sprite) {
         engine::logDebug(kLogTag, "%s: entry %d: sprite frame \"%s\" not found; no sprite", mLayoutFileName.c_str(), number,
                          name.c_str());
@@ -197,17 +219,18 @@ void BaseScene::buildSprite(engine::Dictionary& fields, int number, engine::Node
     }
     parent->addChild(sprite);
     mLoadedNodes->addObject(sprite);
-    sprite->setPosition(numberOf(fields, "x"), numberOf(fields, "y"));
+    sprite->setPosition(read("x"), read("y"));
     GetUIReference(sprite, name);
     mUIDictionary->setObject(sprite, name);
 }
 
 void BaseScene::buildText(engine::Dictionary& fields, int number, engine::Node* parent) {
+    const EntryNumbers read{fields, mLayoutFileName, number};
     const std::string& name = fields.textForKey("name");
     qim::CCText* text = qim::CCText::create();
     if (!text) return;
-    text->setPosition(numberOf(fields, "x"), numberOf(fields, "y"));
-    text->setContentSize(engine::Size(numberOf(fields, "width"), numberOf(fields, "height")));
+    text->setPosition(read("x"), read("y"));
+    text->setContentSize(engine::Size(read("width"), read("height")));
     text->setTag(number);
     parent->addChild(text);
     mLoadedNodes->addObject(text);
@@ -216,19 +239,21 @@ void BaseScene::buildText(engine::Dictionary& fields, int number, engine::Node* 
     mUIDictionary->setObject(text, name);
 }
 
-void BaseScene::buildAnimation(engine::Dictionary& fields, engine::Node* parent) {
+void BaseScene::buildAnimation(engine::Dictionary& fields, int number, engine::Node* parent) {
+    const EntryNumbers read{fields, mLayoutFileName, number};
     const std::string& name = fields.textForKey("name");
     engine::Sprite* sprite = engine::Sprite::create();
     if (!sprite) return;
     // Run once: the animation's own loop count decides how often its frames repeat.
     if (engine::Animation* animation = loadCCAnimationXml(name)) sprite->runAction(engine::Animate::create(animation));
-    sprite->setPosition(numberOf(fields, "x"), numberOf(fields, "y"));
+    sprite->setPosition(read("x"), read("y"));
     parent->addChild(sprite);
     mUIDictionary->setObject(sprite, name);
     GetUIReference(sprite, name);
 }
 
 void BaseScene::buildScrollView(engine::Dictionary& fields, int number, engine::Node* parent) {
+    const EntryNumbers read{fields, mLayoutFileName, number};
     const std::string& name = fields.textForKey("name");
     engine::Node* content = loadXmlCCSprite(name, false, 0, 0);
     if (!content) {
@@ -237,12 +262,12 @@ void BaseScene::buildScrollView(engine::Dictionary& fields, int number, engine::
                          mLayoutFileName.c_str(), number, name.c_str());
         return;
     }
-    const float width = numberOf(fields, "width");
-    const float height = numberOf(fields, "height");
+    const float width = read("width");
+    const float height = read("height");
     engine::ScrollView* view = engine::ScrollView::create(engine::Size(width, height), content);
     if (!view) return;
     // (x, y) is the centre of the view; the view is placed by its bottom-left corner.
-    view->setPosition(numberOf(fields, "x") - width / 2, numberOf(fields, "y") - height / 2);
+    view->setPosition(read("x") - width / 2, read("y") - height / 2);
     view->setDirection(engine::ScrollDirection::Vertical);
     view->setContentOffset(engine::Point(0, -content->getContentSize().height / 2), false);
     parent->addChild(view);

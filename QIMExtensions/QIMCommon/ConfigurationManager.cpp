@@ -14,6 +14,10 @@ namespace {
 
 constexpr const char* kLogTag = "qim.ConfigurationManager";
 
+// A real configuration file is a few hundred bytes of one-attribute elements. These bounds leave it
+// ample room and keep a hostile file on user storage from costing more than a moment of the launch.
+constexpr engine::SaxLimits kConfigurationLimits{.maxBytes = 64 * 1024, .maxAttributesPerElement = 16};
+
 bool equals(const char* text, const char* expected) {
     return text != nullptr && std::strcmp(text, expected) == 0;
 }
@@ -50,6 +54,7 @@ bool ConfigurationManager::parseConfigFile() {
         return false;
     }
     parser.setDelegator(this);
+    parser.setLimits(kConfigurationLimits);
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setPopupNotify(false);
 
@@ -79,6 +84,21 @@ void ConfigurationManager::overrideQIMConfig() {
     const std::string path = overrideFilePath();
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setPopupNotify(false);
+    // The file belongs in the host's storage folder and nowhere else: without a folder (or with a name
+    // that would lead out of it) there is no override, rather than a file at the file-system root.
+    {
+        std::lock_guard<std::mutex> lock(hostTextMutex_);
+        if (sdCardPath_.empty() || sdCardPath_[0] != '/') {
+            engine::logDebug(kLogTag, "No storage folder from the host (\"%s\"); no override configuration file is read",
+                             sdCardPath_.c_str());
+            return;
+        }
+        if (applicationName_.find('/') != std::string::npos || applicationName_ == "." || applicationName_ == "..") {
+            engine::logDebug(kLogTag, "Application name \"%s\" would lead out of the storage folder; no override "
+                             "configuration file is read", applicationName_.c_str());
+            return;
+        }
+    }
     if (!files.isFileExist(path)) {
         engine::logDebug(kLogTag, "No override configuration file at %s", path.c_str());
         return;
@@ -100,6 +120,7 @@ bool ConfigurationManager::applyWholeOrNothing(const std::function<bool(engine::
         return false;
     }
     parser.setDelegator(this);
+    parser.setLimits(kConfigurationLimits);
     const Switches before = switches_;
     if (!parse(parser)) {
         switches_ = before;
@@ -115,6 +136,7 @@ bool ConfigurationManager::applyConfigBuffer(const char* data, std::size_t lengt
         return false;
     }
     parser.setDelegator(this);
+    parser.setLimits(kConfigurationLimits);
     return parser.parse(data, length, sourceName);
 }
 

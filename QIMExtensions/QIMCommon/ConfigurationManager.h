@@ -24,13 +24,15 @@ public:
     static ConfigurationManager* sharedConfigurationManager();
 
     // Reads 01config.xml, 02config.xml, … from the resource folder until the first file that is missing
-    // or broken (what a broken file set before its fault stands). False only when the XML parser
+    // or broken (what a broken file set before its fault stands); the same bounds as the override file. False only when the XML parser
     // cannot be set up. Switches the missing-file popup off for the rest of the run.
     bool parseConfigFile();
 
     // Reads "<storage path>/<application name>Config.xml" from the file system. The file is outside
-    // input (user-writable storage): it is read with the engine's safe XML options and size bound, and a
-    // missing, broken, huge or hostile file changes nothing at all and is logged.
+    // input (user-writable storage): it is read with the engine's safe XML options and the configuration's
+    // bounds (64 KiB, 16 attributes per element), and a missing, broken, huge or hostile file changes
+    // nothing at all and is logged. Without an absolute storage path, or with an application name holding
+    // a "/", no file is read at all (a path built from them would lie outside the storage folder).
     void overrideQIMConfig();
     // The override file's path as built from the host's storage path and application name.
     std::string overrideFilePath() const;

@@ -9,6 +9,7 @@
 
 #include "engine-additions/key_dispatcher.h"
 #include "engine/base/log.h"
+#include "engine/base/printable_text.h"
 #include "engine/base/values.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/plist_reader.h"
@@ -65,7 +66,8 @@ void QIMKeyPadHelper::ReadHandSetValues() {
     const std::string qimPath = files.fullPathForFilename(kKeypadValuesQIMFile);
 
     std::optional<std::string> text = readIfPresent(androidPath);
-    std::string logged = text ? text->substr(0, kMaxLoggedBytes) : std::string();
+    // The file may hold anything: only its start, and only printable characters of it, reach the log.
+    const std::string logged = text ? engine::printableText(*text, kMaxLoggedBytes) : std::string();
     engine::logDebug(kLogTag, "ReadHandSetValues 11 pathval:%s", logged.c_str());
 
     std::string chosen = androidPath;

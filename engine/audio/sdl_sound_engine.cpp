@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include <SDL.h>
@@ -24,13 +25,26 @@ bool isReadableFile(const std::string& path) {
 
 // An effect or a music by resolved path: loaded on first use and kept; a path that would not load
 // is logged once and not tried again.
+// An effect is decoded whole into memory (several times its file's size), so its file is bounded; the
+// game's own are a few kilobytes. Music is streamed and needs no bound of this kind.
+constexpr std::uintmax_t kMaxEffectFileBytes = 2 * 1024 * 1024;
+constexpr std::uintmax_t kNoFileBound = UINTMAX_MAX;
+
 template <class T, class Load>
 T* loadOnce(std::map<std::string, T*>& loaded, std::set<std::string>& failed, const std::string& name,
-            const char* kind, Load load) {
+            const char* kind, std::uintmax_t maxBytes, Load load) {
     const std::string path = FileUtils::shared().fullPathForFilename(name);
     if (auto it = loaded.find(path); it != loaded.end()) return it->second;
     if (failed.count(path)) return nullptr;
     const bool readable = isReadableFile(path);
+    std::error_code sizeError;
+    const std::uintmax_t bytes = readable ? std::filesystem::file_size(path, sizeError) : 0;
+    if (readable && !sizeError && bytes > maxBytes) {
+        logDebug(kLogTag, "%s %s (%s) is %ju bytes, over the bound of %ju; not loaded", kind, name.c_str(), path.c_str(),
+                 bytes, maxBytes);
+        failed.insert(path);
+        return nullptr;
+    }
     T* item = readable ? load(path.c_str()) : nullptr;
     if (!item) {
         logDebug(kLogTag, "%s %s (%s) cannot be loaded: %s", kind, name.c_str(), path.c_str(), readable ? Mix_GetError() : "no such file");
@@ -51,7 +65,7 @@ SdlSoundEngine::SdlSoundEngine() {
         startedAudio_ = true;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         logDebug(kLogTag, "no audio device (%s): the game goes on silent", Mix_GetError());
         Mix_Quit();
         if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -82,7 +96,8 @@ SdlSoundEngine::~SdlSoundEngine() {
 // --- effects ---
 
 Mix_Chunk* SdlSoundEngine::effectFor(const std::string& name) {
-    return loadOnce(effects_, failed_, name, "effect", [](const char* path) { return Mix_LoadWAV(path); });
+    return loadOnce(effects_, failed_, name, "effect", kMaxEffectFileBytes,
+                    [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 void SdlSoundEngine::preloadEffect(const std::string& name) {
@@ -165,7 +180,7 @@ bool SdlSoundEngine::isEffectPaused(unsigned id) const {
 // --- music ---
 
 Mix_Music* SdlSoundEngine::musicFor(const std::string& name) {
-    return loadOnce(musics_, failed_, name, "music", [](const char* path) { return Mix_LoadMUS(path); });
+    return loadOnce(musics_, failed_, name, "music", kNoFileBound, [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 void SdlSoundEngine::preloadBackgroundMusic(const std::string& name) {

@@ -17,7 +17,30 @@ const std::string& firstText(const Dictionary* entry, std::initializer_list<cons
     return entry->textForKey("");
 }
 
+// Frames that reach outside their picture, counted so the atlas gets one log line however many there are.
+struct FramesOutside {
+    int clipped = 0;
+    int skipped = 0;
+    std::string first;
+
+    void add(const std::string& name, bool kept) {
+        if (clipped + skipped == 0) first = name;
+        ++(kept ? clipped : skipped);
+    }
+};
+
+// The part of the frame's rectangle that lies on the picture (a rotated frame covers its height across
+// and its width down), or an empty rectangle when none does.
+Rect onPicture(const Rect& rect, bool rotated, Size picture) {
+    const Rect covered(rect.origin.x, rect.origin.y, rotated ? rect.size.height : rect.size.width,
+                       rotated ? rect.size.width : rect.size.height);
+    const Rect kept = covered.intersection(Rect(0, 0, picture.width, picture.height));
+    if (kept.size.width <= 0 || kept.size.height <= 0) return Rect();
+    return rotated ? Rect(kept.origin.x, kept.origin.y, kept.size.height, kept.size.width) : kept;
+}
+
 void readFrames(Dictionary* frames, Texture* texture, const std::string& plist, Dictionary* into) {
+    FramesOutside outside;
     for (const auto& [name, value] : *frames) {
         auto* entry = dynamic_cast<Dictionary*>(value.get());
         if (!entry) {
@@ -48,8 +71,22 @@ void readFrames(Dictionary* frames, Texture* texture, const std::string& plist, 
             continue;
         }
         if (original.width <= 0 || original.height <= 0) original = rect.size;
+        // A frame drawn from outside its picture would show whatever the backend makes of it: it is cut
+        // to the picture, or left out when nothing of it lies there.
+        const Rect kept = onPicture(rect, rotated, texture->pixelSize());
+        if (kept != rect) {
+            outside.add(name, kept.size.width > 0);
+            if (kept.size.width <= 0) continue;
+            rect = kept;
+        }
         RefPtr<SpriteFrame> frame = adoptRef(new SpriteFrame(texture, rect, rotated, offset, original));
         into->setObject(frame.get(), name);
+    }
+    if (outside.clipped + outside.skipped > 0) {
+        logDebug(kLogTag, "%s: %d frame(s) reach outside the picture %s (%gx%g), the first \"%s\"; %d cut to it, %d "
+                 "left out", plist.c_str(), outside.clipped + outside.skipped, texture->path().c_str(),
+                 static_cast<double>(texture->pixelSize().width), static_cast<double>(texture->pixelSize().height),
+                 outside.first.c_str(), outside.clipped, outside.skipped);
     }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "engine/base/log.h"
 #include "engine/io/file_utils.h"
+#include "engine/io/xml_attribute_scan.h"
 #include "engine/io/xml_safety.h"
 
 namespace engine {
@@ -148,30 +150,37 @@ bool SaxParser::init(const char* encoding) {
 }
 
 bool SaxParser::parse(const std::string& fileName) {
-    auto data = FileUtils::shared().readFile(fileName, kMaxXmlBytes);
+    auto data = FileUtils::shared().readFile(fileName, limits_.maxBytes);
     if (!data) {
         lastError_ = "cannot read the file";
         logDebug(kLogTag, "%s: cannot read the file (missing, unreadable or over %zu bytes)", fileName.c_str(),
-                 kMaxXmlBytes);
+                 limits_.maxBytes);
         return false;
     }
     return parse(data->data(), data->size(), fileName);
 }
 
-bool SaxParser::parse(const char* data, size_t length, const std::string& sourceName) {
-    lastError_.clear();
-    if (!data || length == 0) {
-        lastError_ = "empty document";
-        logDebug(kLogTag, "%s: empty document", sourceName.c_str());
-        return false;
+std::string SaxParser::refusalOf(const char* data, size_t length) const {
+    if (!data || length == 0) return "empty document";
+    if (length > limits_.maxBytes) {
+        return "document of " + std::to_string(length) + " bytes is over the limit of " +
+               std::to_string(limits_.maxBytes);
     }
-    if (length > kMaxXmlBytes) {
-        lastError_ = "document of " + std::to_string(length) + " bytes is over the limit of " +
-                     std::to_string(kMaxXmlBytes);
-        logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
-        return false;
+    if (limits_.maxAttributesPerElement > 0) {
+        const CrowdedStartTag crowded =
+            findStartTagOverAttributeBound(std::string_view(data, length), limits_.maxAttributesPerElement);
+        if (crowded.attributes > 0) {
+            return "an element at line " + std::to_string(crowded.line) + " has " + std::to_string(crowded.attributes) +
+                   " attributes, over the limit of " + std::to_string(limits_.maxAttributesPerElement);
+        }
     }
+    return {};
+}
 
+namespace {
+
+// The callbacks: elements, text and errors go to our state; entity declarations stop the parse.
+xmlSAXHandler safeHandler() {
     xmlSAXHandler handler;
     std::memset(&handler, 0, sizeof handler);
     handler.initialized = XML_SAX2_MAGIC;
@@ -186,32 +195,11 @@ bool SaxParser::parse(const char* data, size_t length, const std::string& source
     handler.warning = ignoreGenericError;
     handler.error = ignoreGenericError;
     handler.fatalError = ignoreGenericError;
+    return handler;
+}
 
-    ParseState state;
-    state.delegate = delegate_;
-    state.context = context_;
-
-    // Some libxml2 failures (input encoding conversion) bypass the parser's handlers and print
-    // straight to stderr; they are silenced for this parse, and our one log line reports them.
-    struct QuietGenericErrors {
-        xmlGenericErrorFunc previous = xmlGenericError;
-        void* previousContext = xmlGenericErrorContext;
-        QuietGenericErrors() { xmlSetGenericErrorFunc(nullptr, ignoreGenericError); }
-        ~QuietGenericErrors() { xmlSetGenericErrorFunc(previousContext, previous); }
-    } quiet;
-
-    xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, sourceName.c_str());
-    if (!parser) {
-        lastError_ = "cannot create an XML parser";
-        logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
-        return false;
-    }
-    parser->_private = &state;
-    state.parser = parser;
-    // No network, no entity substitution, no DTD loading or default attributes, no huge mode.
-    xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-
-    // Feed in slices; the push parser keeps no more than it needs.
+// Feeds the document in slices (the push parser keeps no more than it needs), then ends it.
+void feedDocument(xmlParserCtxtPtr parser, ParseState& state, const char* data, size_t length) {
     constexpr size_t kSlice = 64 * 1024;
     size_t offset = 0;
     int status = 0;
@@ -228,8 +216,12 @@ bool SaxParser::parse(const char* data, size_t length, const std::string& source
             state.error = "the document breaks off inside <" + state.open.back() + "> (truncated)";
         }
     }
-    bool wellFormed = parser->wellFormed != 0 && status == 0 && state.error.empty();
+    const bool wellFormed = parser->wellFormed != 0 && status == 0 && state.error.empty();
     if (!wellFormed && state.error.empty()) state.error = "not well-formed XML";
+}
+
+// Frees the parser and anything libxml2 built on the side.
+void releaseParser(xmlParserCtxtPtr parser) {
     parser->_private = nullptr;
     // A document with an internal subset leaves libxml2's own document behind, even without a tree.
     if (parser->myDoc) {
@@ -237,12 +229,51 @@ bool SaxParser::parse(const char* data, size_t length, const std::string& source
         parser->myDoc = nullptr;
     }
     xmlFreeParserCtxt(parser);
+}
 
-    if (!wellFormed) {
-        lastError_ = state.error;
+// Some libxml2 failures (input encoding conversion) bypass the parser's handlers and print straight to
+// stderr; they are silenced while one document is parsed, and our one log line reports them.
+struct QuietGenericErrors {
+    xmlGenericErrorFunc previous = xmlGenericError;
+    void* previousContext = xmlGenericErrorContext;
+    QuietGenericErrors() { xmlSetGenericErrorFunc(nullptr, ignoreGenericError); }
+    ~QuietGenericErrors() { xmlSetGenericErrorFunc(previousContext, previous); }
+};
+
+}  // namespace
+
+bool SaxParser::parse(const char* data, size_t length, const std::string& sourceName) {
+    lastError_ = refusalOf(data, length);
+    if (!lastError_.empty()) {
         logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
+        return false;
     }
-    return wellFormed;
+
+    xmlSAXHandler handler = safeHandler();
+    ParseState state;
+    state.delegate = delegate_;
+    state.context = context_;
+    QuietGenericErrors quiet;
+    xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, sourceName.c_str());
+    if (!parser) {
+        lastError_ = "cannot create an XML parser";
+        logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
+        return false;
+    }
+    parser->_private = &state;
+    state.parser = parser;
+    // No network, no entity substitution, no DTD loading or default attributes, no huge mode.
+    xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+
+    feedDocument(parser, state, data, length);
+    releaseParser(parser);
+
+    lastError_ = state.error;
+    if (!lastError_.empty()) {
+        logDebug(kLogTag, "%s: %s", sourceName.c_str(), lastError_.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

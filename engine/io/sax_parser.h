@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/io/xml_safety.h"
+
 namespace engine {
 
 // Receives the document as it is read. `attributes` is a list of name/value pairs ended by an
@@ -19,6 +21,15 @@ public:
     virtual void textHandler(void* context, const char* text, int length) = 0;
 };
 
+// What one reader lets a document hold. The defaults are the engine's general bounds; a reader of
+// small files from user-writable storage (the configuration) sets tighter ones.
+struct SaxLimits {
+    size_t maxBytes = kMaxXmlBytes;
+    // 0: no bound of its own. libxml2 takes time quadratic in the attributes of one element, so a reader
+    // that cannot trust its files bounds them; the document is refused before libxml2 sees it.
+    size_t maxAttributesPerElement = 0;
+};
+
 // Parses with safe options: no network, no entity substitution, no DTD loading, no huge-document
 // mode, at most kMaxXmlBytes of input, and documents that declare entities are refused.
 // Every failure logs one line naming the source and what was wrong; what was delivered before the
@@ -30,6 +41,7 @@ public:
     void setDelegator(SaxDelegate* delegate) { delegate_ = delegate; }
     // `context` is handed to every delegate call unchanged.
     void setContext(void* context) { context_ = context; }
+    void setLimits(const SaxLimits& limits) { limits_ = limits; }
 
     // A file, resolved through FileUtils. True when the whole document was well formed.
     bool parse(const std::string& fileName);
@@ -40,8 +52,12 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
+    // Why the document is refused before parsing ("" when it may be parsed).
+    std::string refusalOf(const char* data, size_t length) const;
+
     SaxDelegate* delegate_ = nullptr;
     void* context_ = nullptr;
+    SaxLimits limits_;
     std::string lastError_;
 };
 

@@ -2,6 +2,8 @@
 #include "engine/scene/label_bmfont.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/base/log.h"
@@ -27,6 +29,22 @@ std::string logExcerpt(const std::string& text) {
     if (text.size() <= kShown) return text;
     return std::string(boundedText(text, kShown)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
+// Whether a glyph's rectangle (pixels from the page's top left) lies wholly on its page.
+bool liesOnPage(const Rect& glyph, Size page) {
+    return glyph.getMinX() >= 0 && glyph.getMinY() >= 0 && glyph.getMaxX() <= page.width && glyph.getMaxY() <= page.height;
+}
+
+// One log line per font file for the whole run, however many labels and frames meet its faulty glyphs.
+void reportGlyphOutsidePage(const BMFontConfiguration& config, const BMFontPlacedGlyph& glyph, const Texture& page) {
+    static std::set<std::string> reported;
+    if (!reported.insert(config.path()).second) return;
+    logDebug(kLogTag, "the font %s has glyphs outside their page %s (%gx%g), the first at %g,%g size %gx%g; they are "
+             "left out", config.path().c_str(), page.path().c_str(), static_cast<double>(page.pixelSize().width),
+             static_cast<double>(page.pixelSize().height), static_cast<double>(glyph.sourceRect.getMinX()),
+             static_cast<double>(glyph.sourceRect.getMinY()), static_cast<double>(glyph.sourceRect.size.width),
+             static_cast<double>(glyph.sourceRect.size.height));
+}
+
 }  // namespace
 
 LabelBMFont::LabelBMFont() { anchorPoint_ = Point(0.5f, 0.5f); }
@@ -120,6 +138,11 @@ void LabelBMFont::draw(Canvas& canvas, const DrawState& state) {
                                ? pageTextures_[static_cast<size_t>(g.page)].get()
                                : nullptr;
         if (!texture) continue;
+        // A glyph whose rectangle leaves its page would be drawn from whatever lies beyond: it is left out.
+        if (!liesOnPage(g.sourceRect, texture->pixelSize())) {
+            reportGlyphOutsidePage(*config_, g, *texture);
+            continue;
+        }
         Quad q;
         q.node = this;
         q.texture = texture;

@@ -12,7 +12,7 @@
 namespace {
 
 // Aborts on anything a reader of the delegate calls could trip over: a null name, an attribute
-// list without its end, an end element that does not close the open one, text of negative length.
+// list without its end (however long a well-formed element's list is), an end element that does not close the open one, text of negative length.
 class CheckingDelegate : public engine::SaxDelegate {
 public:
     std::vector<std::string> open;
@@ -24,7 +24,6 @@ public:
         for (; attributes[i] && attributes[i][0] != '\0'; i += 2) {
             if (!attributes[i + 1]) std::abort();  // every name has a value
             bytesSeen += std::strlen(attributes[i]) + std::strlen(attributes[i + 1]);
-            if (i > 100000) std::abort();
         }
         // Ended by an empty name with an empty value, then a null.
         if (!attributes[i] || !attributes[i + 1] || attributes[i + 1][0] != '\0' || attributes[i + 2]) std::abort();

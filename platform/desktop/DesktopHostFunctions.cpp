@@ -164,8 +164,13 @@ extern "C" void scrollWebViewJNI(int direction) {
 extern "C" void GetConfigurationDataJNI() {
     qim::ConfigurationManager* config = qim::ConfigurationManager::sharedConfigurationManager();
     config->setVersionNumber(desktop_host::kVersionNumber);
-    // The override configuration file is looked for in the user data folder, as "BlackjackConfig.xml".
-    config->setSDCardPath(desktop_host::userDataFolder().c_str());
+    // The override configuration file is looked for in the user data folder (created here when missing),
+    // as "BlackjackConfig.xml", and nowhere else: without a folder the configuration reads no override.
+    const std::string folder = desktop_host::userDataFolder();
+    if (folder.empty()) {
+        engine::logDebug(kLogTag, "No user data folder: no override configuration file and no stored integers this run");
+    }
+    config->setSDCardPath(folder.c_str());
     config->setApplicationName(desktop_host::kApplicationName);
     applyCommandLineConfigurationFile(config);
 }

@@ -17,6 +17,14 @@ DesktopWindow::~DesktopWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void DesktopWindow::abandon() {
+    if (window_ != nullptr) SDL_HideWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    gamePadsStarted_ = false;
+    videoStarted_ = false;
+}
+
 bool DesktopWindow::open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::logDebug(kLogTag, "SDL video cannot start: %s", SDL_GetError());

@@ -37,6 +37,9 @@ public:
     // Saves what has been drawn since the last present (call it before present()).
     bool saveScreenshot(const std::string& path) const;
     void present();
+    // Hides the window and forgets it without closing anything: for a process about to end, whose
+    // end closes the window, the renderer and SDL's video far sooner than closing them would.
+    void abandon();
 
 private:
     SDL_Window* window_ = nullptr;

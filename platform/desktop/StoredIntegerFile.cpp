@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kLogTag = "desktop.StoredIntegerFile";
 constexpr const char* kHeader = "# Blackjack stored integers, one key=value per line.\n";
 
-enum class ReadResult { Missing, Read, Failed };
+enum class ReadResult { Missing, Read, TooBig, Failed };
 
 // The whole file, or nothing when it is missing, unreadable or over the bound.
 ReadResult readBounded(const std::string& path, std::string& contents) {
@@ -42,12 +42,16 @@ ReadResult readBounded(const std::string& path, std::string& contents) {
         }
         contents.append(chunk, got);
     }
-    const bool readError = std::ferror(file) != 0;
+    const bool readError = !tooBig && std::ferror(file) != 0;
+    const int readErrno = errno;
     std::fclose(file);
-    if (tooBig || readError) {
-        engine::logDebug(kLogTag, "Stored integers file %s is %s; treated as empty", path.c_str(),
-                         tooBig ? "larger than 1 MiB" : "unreadable");
+    if (readError) {
+        engine::logDebug(kLogTag, "Stored integers file %s cannot be read: %s", path.c_str(), std::strerror(readErrno));
         return ReadResult::Failed;
+    }
+    if (tooBig) {
+        engine::logDebug(kLogTag, "Stored integers file %s is larger than 1 MiB; treated as broken", path.c_str());
+        return ReadResult::TooBig;
     }
     return ReadResult::Read;
 }
@@ -72,6 +76,56 @@ bool parseValue(std::string_view text, int& value) {
     }
     value = static_cast<int>(parsed);
     return true;
+}
+
+bool writeFully(int descriptor, const std::string& data);
+
+// Copies `from` to `to`, which must not exist yet, and syncs the copy. False with errno set.
+bool copyToNewFile(const std::string& from, const std::string& to) {
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return false;
+    const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (target < 0) {
+        const int savedErrno = errno;
+        ::close(source);
+        errno = savedErrno;
+        return false;
+    }
+    bool copied = true;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(source, chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            copied = false;
+            break;
+        }
+        if (!writeFully(target, std::string(chunk, static_cast<std::size_t>(got)))) {
+            copied = false;
+            break;
+        }
+    }
+    copied = copied && ::fsync(target) == 0;
+    const int savedErrno = errno;
+    ::close(source);
+    copied = ::close(target) == 0 && copied;
+    if (!copied) {
+        ::unlink(to.c_str());
+        errno = savedErrno;
+    }
+    return copied;
+}
+
+// The folder's entry for a renamed file reaches the disk only when the folder itself is synced.
+void syncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
 }
 
 bool writeFully(int descriptor, const std::string& data) {
@@ -107,6 +161,8 @@ StoredIntegerFile::State StoredIntegerFile::read(std::map<std::string, int>& val
         case ReadResult::Missing:
             return State::Missing;
         case ReadResult::Failed:
+            return State::Unreadable;
+        case ReadResult::TooBig:
             return State::Broken;
         case ReadResult::Read:
             break;
@@ -147,21 +203,54 @@ bool StoredIntegerFile::store(const std::string& key, int value) const {
         return false;
     }
     std::map<std::string, int> values;
-    if (read(values) == State::Broken) {
-        const std::string keptAside = path_ + ".broken";
-        if (std::rename(path_.c_str(), keptAside.c_str()) == 0) {
-            engine::logDebug(kLogTag, "Stored integers file %s kept aside as %s before it is replaced", path_.c_str(),
-                             keptAside.c_str());
-        } else {
-            engine::logDebug(kLogTag, "Stored integers file %s could not be kept aside as %s: %s; it is replaced",
-                             path_.c_str(), keptAside.c_str(), std::strerror(errno));
-        }
+    const State state = read(values);
+    if (state == State::Unreadable) {
+        engine::logDebug(kLogTag, "Stored integers file %s left as it is; \"%s\" not stored", path_.c_str(), key.c_str());
+        return false;
     }
     values[key] = value;
-    return writeAll(values);
+    // The old file stays in place until the new one is complete on disk.
+    const std::string temporary = writeTemporary(values);
+    if (temporary.empty()) {
+        return false;
+    }
+    if (state == State::Broken && !keepBrokenCopy()) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path_.c_str()) != 0) {
+        engine::logDebug(kLogTag, "Stored integers file %s could not be replaced: %s", path_.c_str(),
+                         std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolderOf(path_);
+    return true;
 }
 
-bool StoredIntegerFile::writeAll(const std::map<std::string, int>& values) const {
+bool StoredIntegerFile::keepBrokenCopy() const {
+    for (int number = 1; number <= kMaxBrokenCopies; ++number) {
+        const std::string copy = path_ + ".broken." + std::to_string(number);
+        // A second name for the same file where the folder allows it, a synced copy where it does not;
+        // either way an earlier copy is never overwritten.
+        if (::link(path_.c_str(), copy.c_str()) == 0 || (errno != EEXIST && copyToNewFile(path_, copy))) {
+            syncFolderOf(copy);
+            engine::logDebug(kLogTag, "Stored integers file %s kept as %s before it is replaced", path_.c_str(),
+                             copy.c_str());
+            return true;
+        }
+        if (errno != EEXIST) {
+            engine::logDebug(kLogTag, "Stored integers file %s could not be kept as %s: %s; it is left as it is",
+                             path_.c_str(), copy.c_str(), std::strerror(errno));
+            return false;
+        }
+    }
+    engine::logDebug(kLogTag, "Stored integers file %s already has %d broken copies; it is left as it is", path_.c_str(),
+                     kMaxBrokenCopies);
+    return false;
+}
+
+std::string StoredIntegerFile::writeTemporary(const std::map<std::string, int>& values) const {
     std::string contents = kHeader;
     for (const auto& [key, value] : values) {
         contents += key;
@@ -176,18 +265,18 @@ bool StoredIntegerFile::writeAll(const std::map<std::string, int>& values) const
     if (descriptor < 0) {
         engine::logDebug(kLogTag, "Stored integers file %s: no temporary file beside it: %s", path_.c_str(),
                          std::strerror(errno));
-        return false;
+        return {};
     }
     const bool written = writeFully(descriptor, contents) && ::fsync(descriptor) == 0;
     const int savedErrno = errno;
     const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || std::rename(temporary.data(), path_.c_str()) != 0) {
+    if (!written || !closed) {
         engine::logDebug(kLogTag, "Stored integers file %s could not be written: %s", path_.c_str(),
-                         std::strerror(written && closed ? errno : savedErrno));
+                         std::strerror(written ? errno : savedErrno));
         ::unlink(temporary.data());
-        return false;
+        return {};
     }
-    return true;
+    return std::string(temporary.data());
 }
 
 }  // namespace desktop_host

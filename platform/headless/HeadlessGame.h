@@ -1,7 +1,7 @@
 // The whole game headless, started from the front door as a host starts it: null canvas, recording sound, virtual clock and the recording host's answers.
 //
 //     HeadlessGame game;                      // launched on assets/, 1280x720, English
-//     game.runFor(100 / 60.0);                // the loading screen's frames
+//     game.runFor(2.0);                       // the loading screen's 100 frames and more
 //     game.screen<MainMenuScene>();           // the main menu is on top
 //     game.press("btnplay");                  // a touch on its play button
 //     game.key(4);                            // the back key down and up, through the front door

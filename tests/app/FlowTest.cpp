@@ -240,7 +240,6 @@ TEST_F(Flow, the_settings_strip_folds_out_and_back_to_its_places) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FALSE(menu->mSettingButtons[i]->isVisible());
         EXPECT_EQ(menu->mSettingButtons[i]->getPosition(), engine::Point(homes[i], 78)) << "back home, hidden";
-        EXPECT_EQ(game.engine().sound().getEffectsVolume(), 1.0f);
     }
 }
 

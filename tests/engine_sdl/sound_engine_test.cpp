@@ -214,6 +214,33 @@ TEST_F(SoundEngineTest, AMissingOrBrokenFileIsLoggedOnceAndNeverPlays) {
     EXPECT_FALSE(sound.isEffectPlaying(12345));
 }
 
+// A well-formed PCM WAV file of `dataBytes` bytes of silence (16-bit mono, 44.1 kHz).
+std::string silentWav(uint32_t dataBytes) {
+    std::string wav;
+    auto le32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff); };
+    auto le16 = [&wav](uint16_t v) { wav += static_cast<char>(v & 0xff); wav += static_cast<char>(v >> 8); };
+    wav += "RIFF"; le32(36 + dataBytes); wav += "WAVEfmt "; le32(16);
+    le16(1); le16(1); le32(44100); le32(88200); le16(2); le16(16);
+    wav += "data"; le32(dataBytes);
+    wav.append(dataBytes, '\0');
+    return wav;
+}
+
+TEST_F(SoundEngineTest, AnEffectFileOverTheBoundIsRefusedWithALogLineAndAnEffectWithinItPlays) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdltest::TempFolder dir;
+    const std::string small = dir.write("small.wav", silentWav(4000));
+    const std::string huge = dir.write("huge.wav", silentWav(3 * 1024 * 1024));
+    SdlSoundEngine sound;
+    ASSERT_TRUE(sound.isAudible());
+    EXPECT_NE(sound.playEffect(small), 0u) << headless.log().dump();
+    EXPECT_EQ(sound.playEffect(huge), 0u);
+    EXPECT_EQ(sound.playEffect(huge), 0u);
+    EXPECT_EQ(headless.log().count("huge.wav"), 1u) << headless.log().dump();
+    EXPECT_TRUE(headless.log().contains("is 3145772 bytes, over the bound of 2097152; not loaded")) << headless.log().dump();
+    EXPECT_EQ(sound.loadedEffectCount(), 1u);
+}
+
 TEST_F(SoundEngineTest, WithoutAnAudioDeviceTheGameGoesOnSilentAndEveryCallIsSafe) {
     // A driver that does not exist stands for a machine without a sound card.
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");

@@ -36,7 +36,9 @@ def licence_text(font):
     ofl = "\n".join(line[1:] if line.startswith(" ") else line for line in ofl.splitlines())
     ofl = ofl.replace("\n.\n", "\n\n")
     return (f"{OUT} is a subset of Noto Sans CJK SC Regular (Debian package fonts-noto-cjk), cut to the characters\n"
-            f"of the game's Chinese texts by tools/assets/gen_cjk_font.py.\n\n{notice}\n\n{ofl.strip()}\n")
+            f"of the game's Chinese texts by tools/assets/gen_cjk_font.py. The Chinese bitmap fonts and the Chinese words\n"
+            f"in pictures (Resource*/Localization/ZH/) are drawn from Noto Sans CJK SC Bold and Noto Serif CJK SC Bold of\n"
+            f"the same package, under the same licence.\n\n{notice}\n\n{ofl.strip()}\n")
 
 
 def main():

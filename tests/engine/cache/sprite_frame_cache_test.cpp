@@ -128,6 +128,30 @@ TEST_F(SpriteFrameCacheTest, ABrokenAtlasAddsWhatItCanAndSaysWhy) {
     EXPECT_EQ(frames.findSpriteFrame("good")->getOriginalSize(), Size(8, 8));
 }
 
+TEST_F(SpriteFrameCacheTest, FramesReachingOutsideTheirPictureAreCutToItOrLeftOutWithOneLogLine) {
+    assets.writePng("Sprites/small.png", 64, 64);
+    auto frame = [](const char* name, const char* rect, bool rotated = false) {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + rect +
+               "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") + "</dict>";
+    };
+    assets.write("Sprites/small.plist", atlas(frame("inside", "{{0,0},{64,64}}") + frame("overhang", "{{40,40},{40,30}}") +
+                                                  frame("turned", "{{60,0},{20,10}}", true) +
+                                                  frame("away", "{{100,100},{8,8}}"),
+                                              "small.png"));
+    LogCapture log;
+    frames.addSpriteFramesWithFile("Sprites/small.plist");
+    ASSERT_NE(frames.findSpriteFrame("inside"), nullptr);
+    EXPECT_EQ(frames.findSpriteFrame("inside")->getRect(), Rect(0, 0, 64, 64));
+    ASSERT_NE(frames.findSpriteFrame("overhang"), nullptr);
+    EXPECT_EQ(frames.findSpriteFrame("overhang")->getRect(), Rect(40, 40, 24, 24));
+    ASSERT_NE(frames.findSpriteFrame("turned"), nullptr);
+    EXPECT_EQ(frames.findSpriteFrame("turned")->getRect(), Rect(60, 0, 20, 4)) << "a turned frame covers 10 across, 20 down";
+    EXPECT_EQ(frames.findSpriteFrame("away"), nullptr);
+    EXPECT_EQ(log.count("reach outside the picture"), 1u) << log.dump();
+    EXPECT_TRUE(log.contains("Sprites/small.plist: 3 frame(s) reach outside the picture")) << log.dump();
+    EXPECT_TRUE(log.contains("(64x64), the first \"overhang\"; 2 cut to it, 1 left out")) << log.dump();
+}
+
 TEST_F(SpriteFrameCacheTest, AMissingImageShowsTheMissingFilePopupAndGivesNoSprite) {
     EXPECT_EQ(Sprite::create("Sprites/k2vpopbg.png"), nullptr);
     ASSERT_EQ(engine.messageBoxes().size(), 1u);

@@ -182,5 +182,66 @@ TEST_F(SaxParserTest, ADocumentJustUnderTheSizeBoundIsRead) {
     EXPECT_EQ(recorder.events.front(), "<c>");
 }
 
+// An element with `count` attributes a0="0" a1="1" …, after a first line.
+std::string elementWithAttributes(size_t count) {
+    std::string doc = "<c>\n<e";
+    for (size_t i = 0; i < count; ++i) doc += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    return doc + "/></c>";
+}
+
+TEST_F(SaxParserTest, AReadersAttributeBoundRefusesACrowdedElementBeforeParsingIt) {
+    struct Case {
+        const char* label;
+        std::string doc;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"as many attributes as the bound", elementWithAttributes(16), true},
+        {"one more than the bound", elementWithAttributes(17), false},
+        {"signs inside quoted values do not count", "<c a=\"x=y=z\" b='1=2=3=4=5=6=7=8=9=10=11=12=13=14=15=16=17'/>", true},
+        {"signs in comments, CDATA and instructions do not count",
+         "<c><!-- " + std::string(40, '=') + " --><![CDATA[" + std::string(40, '=') + "]]><?pi " +
+             std::string(40, '=') + "?></c>", true},
+    };
+    for (const Case& c : cases) {
+        Recorder recorder;
+        SaxParser parser;
+        parser.setDelegator(&recorder);
+        parser.setLimits({.maxBytes = kMaxXmlBytes, .maxAttributesPerElement = 16});
+        engine.log().clear();
+        EXPECT_EQ(parser.parse(c.doc.data(), c.doc.size(), "crowded.xml"), c.read) << c.label << "\n" << engine.log().dump();
+        if (!c.read) {
+            EXPECT_TRUE(recorder.events.empty()) << c.label << ": refused before any element is delivered";
+            EXPECT_TRUE(engine.log().contains("crowded.xml: an element at line 2 has 17 attributes, over the limit of 16"))
+                << engine.log().dump();
+        }
+    }
+}
+
+TEST_F(SaxParserTest, WithoutABoundOfItsOwnAReaderTakesAWellFormedElementOfManyAttributes) {
+    const std::string doc = elementWithAttributes(5000);
+    Recorder recorder;
+    SaxParser parser;
+    parser.setDelegator(&recorder);
+    ASSERT_TRUE(parser.parse(doc.data(), doc.size(), "many.xml")) << engine.log().dump();
+    ASSERT_EQ(recorder.events.size(), 5u);
+    EXPECT_EQ(recorder.events[2].rfind("<e a0=0 a1=1 ", 0), 0u);
+    EXPECT_NE(recorder.events[2].find(" a4999=4999>"), std::string::npos);
+}
+
+TEST_F(SaxParserTest, AReadersSizeBoundAppliesToFilesAndBuffers) {
+    const std::string doc = "<c>" + std::string(2000, ' ') + "</c>";
+    testing::TempAssets assets;
+    engine.setAssetsRoot(assets.root());
+    assets.write("sized.xml", doc);
+    SaxParser parser;
+    parser.setLimits({.maxBytes = 1024});
+    EXPECT_FALSE(parser.parse(doc.data(), doc.size(), "sized buffer"));
+    EXPECT_TRUE(engine.log().contains("sized buffer: document of 2007 bytes is over the limit of 1024")) << engine.log().dump();
+    EXPECT_FALSE(parser.parse("sized.xml"));
+    EXPECT_TRUE(engine.log().contains("sized.xml: cannot read the file (missing, unreadable or over 1024 bytes)"))
+        << engine.log().dump();
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/scene/bmfont_layout.h"
 #include "engine/scene/label_bmfont.h"
 #include "platform/headless/headless_engine.h"
+#include "tests/engine/support/bmfont_layout_before.h"
 #include "tests/engine/support/temp_assets.h"
 
 namespace engine {
@@ -33,102 +34,6 @@ constexpr const char* kFont =
     "kerning first=97 second=32 amount=-1\n"
     "kerning first=32 second=65 amount=-2\n"
     "kerning first=99 second=49 amount=1\n";
-
-// The layout as it was before it ran in linear time, kept as the oracle of the look: every word
-// tried by measuring its whole candidate line again.
-BMFontLayout layoutAsBefore(const BMFontConfiguration& font, const std::vector<uint32_t>& chars, float lineWidth,
-                            TextHAlignment alignment) {
-    auto advanceOf = [&](const std::vector<uint32_t>& run) {
-        float pen = 0;
-        uint32_t previous = 0;
-        for (uint32_t c : run) {
-            const BMFontGlyph* g = font.glyph(c);
-            if (!g) continue;
-            if (previous) pen += font.kerning(previous, c);
-            pen += g->xAdvance;
-            previous = c;
-        }
-        return pen;
-    };
-    std::vector<std::vector<uint32_t>> lines;
-    std::vector<uint32_t> paragraph;
-    auto flushParagraph = [&] {
-        if (lineWidth <= 0 || advanceOf(paragraph) <= lineWidth) {
-            lines.push_back(paragraph);
-        } else {
-            std::vector<uint32_t> line, word;
-            auto placeWord = [&] {
-                std::vector<uint32_t> candidate = line;
-                if (!candidate.empty()) candidate.push_back(' ');
-                candidate.insert(candidate.end(), word.begin(), word.end());
-                if (!line.empty() && advanceOf(candidate) > lineWidth) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                word.clear();
-            };
-            for (uint32_t c : paragraph) {
-                if (c == ' ') placeWord();
-                else word.push_back(c);
-            }
-            placeWord();
-            lines.push_back(line);
-        }
-        paragraph.clear();
-    };
-    for (uint32_t c : chars) {
-        if (c == '\n') flushParagraph();
-        else paragraph.push_back(c);
-    }
-    flushParagraph();
-
-    struct Pending {
-        BMFontPlacedGlyph glyph;
-        float top;
-        size_t line;
-    };
-    std::vector<Pending> pending;
-    std::vector<float> widths;
-    BMFontLayout result;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        float pen = 0, right = 0;
-        uint32_t previous = 0;
-        const float lineTop = font.lineHeight() * static_cast<float>(li);
-        for (uint32_t c : lines[li]) {
-            const BMFontGlyph* g = font.glyph(c);
-            if (!g) {
-                result.missingGlyphs = true;
-                continue;
-            }
-            if (previous) pen += font.kerning(previous, c);
-            previous = c;
-            Rect local(pen + g->xOffset, 0, g->rect.size.width, g->rect.size.height);
-            if (g->rect.size.width > 0 && g->rect.size.height > 0)
-                pending.push_back({{c, local, g->rect, g->page}, lineTop + g->yOffset, li});
-            right = std::max(right, pen + g->xOffset + g->rect.size.width);
-            pen += g->xAdvance;
-        }
-        widths.push_back(std::max(pen, right));
-    }
-    float widest = 0;
-    for (float w : widths) widest = std::max(widest, w);
-    const float contentWidth = lineWidth > 0 ? lineWidth : widest;
-    const float contentHeight = font.lineHeight() * static_cast<float>(lines.size());
-    const float factor = alignment == TextHAlignment::Left ? 0.0f : alignment == TextHAlignment::Center ? 0.5f : 1.0f;
-    for (Pending& p : pending) {
-        p.glyph.localRect.origin.x += (contentWidth - widths[p.line]) * factor;
-        p.glyph.localRect.origin.y = contentHeight - p.top - p.glyph.localRect.size.height;
-        result.glyphs.push_back(p.glyph);
-    }
-    result.lineCount = lines.size();
-    result.contentSize = Size(contentWidth, contentHeight);
-    return result;
-}
-
-// Code points of an ASCII text (the oracle takes decoded text; the broken-UTF-8 case adds its own).
-std::vector<uint32_t> codePoints(const std::string& text) { return std::vector<uint32_t>(text.begin(), text.end()); }
 
 // Words of one to nine letters from a fixed sequence, some of them with double spaces and (when
 // asked) newlines, about `bytes` long.
@@ -191,7 +96,7 @@ TEST_F(BMFontLayoutTest, every_text_breaks_and_places_its_glyphs_as_the_word_by_
                 SCOPED_TRACE("\"" + text.substr(0, 40) + "\" in " + std::to_string(width) + ", alignment " +
                              std::to_string(int(alignment)));
                 layoutBMFontText(*font, text, width, alignment, actual);
-                expectSameLayout(actual, layoutAsBefore(*font, codePoints(text), width, alignment));
+                expectSameLayout(actual, testing::layoutAsBefore(*font, text, width, alignment));
             }
         }
     }
@@ -200,10 +105,12 @@ TEST_F(BMFontLayoutTest, every_text_breaks_and_places_its_glyphs_as_the_word_by_
 TEST_F(BMFontLayoutTest, a_broken_utf8_sequence_is_laid_out_as_before_one_unknown_character_per_lead_byte) {
     ASSERT_TRUE(font);
     BMFontLayout actual;
+    // A cut-short lead byte is the unknown character (which this font has); a stray continuation
+    // byte reads as itself (which it lacks).
     layoutBMFontText(*font, "ab \xC3 c\xE2\x82", 12, TextHAlignment::Right, actual);
-    // A cut-short lead byte is the unknown character; a stray continuation byte reads as itself.
-    const std::vector<uint32_t> decoded = {'a', 'b', ' ', 0xFFFD, ' ', 'c', 0xFFFD, 0x82};
-    expectSameLayout(actual, layoutAsBefore(*font, decoded, 12, TextHAlignment::Right));
+    EXPECT_TRUE(actual.missingGlyphs);
+    EXPECT_EQ(std::count_if(actual.glyphs.begin(), actual.glyphs.end(), [](const BMFontPlacedGlyph& g) { return g.id == 0xFFFD; }), 2);
+    expectSameLayout(actual, testing::layoutAsBefore(*font, "ab \xC3 c\xE2\x82", 12, TextHAlignment::Right));
 }
 
 TEST_F(BMFontLayoutTest, a_long_text_in_a_wide_box_wraps_into_full_lines_and_its_storage_is_given_back) {

@@ -67,6 +67,28 @@ TEST_F(LabelBMFontTest, EveryGlyphIsDrawnFromThePageBesideTheFontWhateverTheAsse
     }
 }
 
+TEST_F(LabelBMFontTest, GlyphsOutsideTheirPageAreLeftOutAndTheFontIsNamedOnceForTheWholeRun) {
+    // 'H' lies on the page; 'i' reaches past its right edge, '1' lies wholly below it.
+    assets.write("Localization/EN/overhang.fnt",
+                 "info face=\"Test\" size=32\ncommon lineHeight=36 base=29 scaleW=64 scaleH=64 pages=1\n"
+                 "page id=0 file=\"k2vfnt1.png\"\nchars count=3\n"
+                 "char id=72 x=0 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=22 page=0\n"
+                 "char id=105 x=60 y=0 width=8 height=30 xoffset=1 yoffset=2 xadvance=10 page=0\n"
+                 "char id=49 x=0 y=100 width=12 height=30 xoffset=0 yoffset=2 xadvance=10 page=0\n");
+    engine.setAssetsRoot(assets.root());
+    for (int label = 0; label < 3; ++label) {
+        LabelBMFont* text = LabelBMFont::create("Hi1", "Localization/EN/overhang.fnt");
+        ASSERT_NE(text, nullptr);
+        text->setPosition(640, 360);
+        scene->addChild(text);
+    }
+    engine.ticks(2);
+    EXPECT_EQ(engine.canvas().quadCount(), 3u) << "only the three H's are drawn";
+    EXPECT_EQ(engine.log().count("has glyphs outside their page"), 1u) << engine.log().dump();
+    EXPECT_TRUE(engine.log().contains("overhang.fnt has glyphs outside their page")) << engine.log().dump();
+    EXPECT_TRUE(engine.log().contains("(64x64), the first at 60,0 size 8x30; they are left out")) << engine.log().dump();
+}
+
 TEST_F(LabelBMFontTest, AFontThatCannotBeReadLeavesAnEmptyLabelAndSaysWhich) {
     engine.setAssetsRoot(assets.root());
     assets.write("Localization/EN/empty.fnt", "info face=\"x\"\n");

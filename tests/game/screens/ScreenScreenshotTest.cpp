@@ -1,4 +1,4 @@
-// Offscreen pictures of the front-end screens (loading, the main menu with its settings open, the pause popup over the table, the help popup) saved as PNG, and checks that each screen's buttons are drawn where its layout puts them.
+// Offscreen pictures of the loading screen and of the help popup over the main menu saved as PNG, with a check that the help's buttons are drawn where its layout puts them (the menu and the pause popup have theirs in tests/game/FrontEndScreenshotTest.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "QIMExtensions/QIMCommon/BaseScene.h"
@@ -76,7 +77,7 @@ protected:
     }
 
     // Every button the layout names is drawn, centred on the layout's point (within `slack` points).
-    void expectButtonsWhereTheLayoutPutsThem(const std::string& layoutFile, const std::vector<std::string>& hidden = {}) {
+    void expectButtonsWhereTheLayoutPutsThem(const std::string& layoutFile) {
         BaseScene* screen = game.topScreen();
         ASSERT_NE(screen, nullptr);
         engine::RefPtr<engine::Dictionary> layout(engine::PlistReader::dictionaryFromFile(layoutFile));
@@ -86,7 +87,6 @@ protected:
             auto* fields = dynamic_cast<engine::Dictionary*>(entry.object.get());
             if (!fields || fields->textForKey("type") != "CCControlButton") continue;
             const std::string selector = fields->textForKey("selector");
-            if (std::find(hidden.begin(), hidden.end(), selector) != hidden.end()) continue;
             auto* button = dynamic_cast<engine::ControlButton*>(screen->mUIDictionary->objectForKey(selector));
             ASSERT_NE(button, nullptr) << selector;
             ASSERT_TRUE(button->isVisibleInTree()) << selector;
@@ -113,35 +113,20 @@ bool menuOn() { return dynamic_cast<MainMenuScene*>(qim::ScreenFlowHandler::scre
 
 }  // namespace
 
-TEST_F(ScreenScreenshots, the_loading_screen_shows_its_logo_and_spinner) {
+TEST_F(ScreenScreenshots, the_loading_screen_shows_its_logo_and_text_where_its_layout_puts_them) {
     game.runFor(0.5);
     save("loading");
-    // Not one colour: the background, the logo and the text give many.
-    size_t differing = 0;
-    const engine::Color4B corner = picture->pixel(5, 5);
-    for (int y = 0; y < H; y += 8)
-        for (int x = 0; x < W; x += 8) differing += !(picture->pixel(x, y) == corner);
-    EXPECT_GT(differing, 1000u);
-}
-
-TEST_F(ScreenScreenshots, the_main_menu_with_its_settings_open_draws_every_button_at_its_place) {
-    runUntilOn("the menu", menuOn);
-    ASSERT_TRUE(game.press("btnsetting"));
-    game.runFor(MainMenuScene::kButtonMoveTime + MainMenuScene::kRestTime + 0.1);
-    save("main_menu_settings_open");
-    expectButtonsWhereTheLayoutPutsThem("Layouts/mainmenu.xml");
-}
-
-TEST_F(ScreenScreenshots, the_pause_popup_over_the_table_draws_its_buttons_at_their_places) {
-    runUntilOn("the menu", menuOn);
-    ASSERT_TRUE(game.press("btnplay"));
-    game.runFor(0.6);
-    ASSERT_TRUE(flow().SetPausePopUp());
-    game.runFor(1.0);  // the fly-in is over
-    save("pause_over_table");
-    expectButtonsWhereTheLayoutPutsThem("Layouts/pausemenu.xml");
-    // The table is still drawn under the popup's background: the pause button at the top right.
-    EXPECT_FALSE(picture->pixelAtDesign(engine::Point(1228, 668)) == picture->pixelAtDesign(engine::Point(1100, 668)));
+    BaseScene* loading = game.topScreen();
+    ASSERT_NE(loading, nullptr);
+    // loading.xml: the logo centred on (640, 480), the "Loading" text in its box centred on (640, 168).
+    for (const auto& [name, x, y] : {std::tuple{"k2vlogo", 640.0f, 480.0f}, std::tuple{"Loading", 640.0f, 168.0f}}) {
+        auto* node = dynamic_cast<engine::Node*>(loading->mUIDictionary->objectForKey(name));
+        ASSERT_NE(node, nullptr) << name;
+        const auto box = drawnBounds(node);
+        ASSERT_TRUE(box) << name << " is not drawn";
+        EXPECT_NEAR(box->midX(), x, 6) << name;
+        EXPECT_NEAR(box->midY(), y, 6) << name;
+    }
 }
 
 TEST_F(ScreenScreenshots, the_help_popup_draws_its_back_and_scroll_buttons_at_their_places) {

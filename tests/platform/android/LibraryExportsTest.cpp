@@ -1,9 +1,10 @@
 // What libblackjack.so shows a host: only its load entries, its natives and the host functions, with full RELRO and immediate binding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,10 +49,20 @@ std::set<std::string> hostFunctionNames() {
     std::stringstream text;
     text << header.rdbuf();
     const std::string source = text.str();
+    // Each declaration reads "BJ_HOST_FUNCTION <type> <name>(".
     std::set<std::string> names;
-    const std::regex declaration(R"(BJ_HOST_FUNCTION\s+\w+\s+(\w+)\s*\()");
-    for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it) {
-        names.insert((*it)[1]);
+    const std::string mark = "BJ_HOST_FUNCTION ";
+    for (size_t at = source.find(mark); at != std::string::npos; at = source.find(mark, at + 1)) {
+        std::istringstream declaration(source.substr(at + mark.size(), 200));
+        std::string type, name;
+        declaration >> type >> name;
+        name = name.substr(0, name.find('('));
+        const auto isIdentifier = [](const std::string& word) {
+            return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+                       return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                   });
+        };
+        if (isIdentifier(type) && isIdentifier(name)) names.insert(name);
     }
     return names;
 }

@@ -160,6 +160,19 @@ TEST_F(DesktopHost, ThePlayersOverrideFileLivesInTheDataFolder) {
     EXPECT_TRUE(config().ifHandsetEnabled());
 }
 
+TEST_F(DesktopHost, WithoutAUserDataFolderNoOverrideFileIsLookedForAnywhere) {
+    // Both places the folder could go lie under a plain file, so it cannot be created.
+    std::ofstream(home_ / "a-file") << "x";
+    ScopedEnvironment home("HOME", (home_ / "a-file" / "home").string());
+    ScopedEnvironment dataHome("XDG_DATA_HOME", (home_ / "a-file" / "data").string());
+    GetConfigurationDataJNI();
+    EXPECT_TRUE(engine_.log().contains("No user data folder")) << engine_.log().dump();
+    engine_.log().clear();
+    config().overrideQIMConfig();
+    EXPECT_TRUE(engine_.log().contains("No storage folder from the host")) << engine_.log().dump();
+    EXPECT_FALSE(engine_.log().contains("/BlackjackConfig.xml")) << "not even at the file-system root: " << engine_.log().dump();
+}
+
 TEST_F(DesktopHost, FollowsTheXdgRulesForTheDataFolder) {
     ScopedEnvironment home("HOME", home_.string());
     {

@@ -1,8 +1,10 @@
-// The desktop's stored-integer file: round trips, atomic replacement, and a broken file read as empty.
+// The desktop's stored-integer file: round trips, atomic replacement, broken files kept, and no value lost on a passing error.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,10 @@ protected:
 
     std::string path() const { return (folder_ / "stored-integers.txt").string(); }
     void writeRaw(const std::string& contents) const { std::ofstream(path(), std::ios::binary) << contents; }
+    static std::string contentsOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
@@ -88,19 +94,85 @@ TEST_F(StoredIntegers, ReadsCommentsBlankLinesWindowsLineEndsAndAMissingFinalLin
     EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", -40}, {"sound", 1}}));
 }
 
-TEST_F(StoredIntegers, ReplacesABrokenFileOnTheNextStoreButKeepsItAside) {
+TEST_F(StoredIntegers, ReplacesABrokenFileOnTheNextStoreButKeepsEveryBrokenVersionUnderItsOwnNumber) {
     writeRaw("credits=1250\nsound=on\n");
     ASSERT_TRUE(StoredIntegerFile(path()).store("credits", 7));
     EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", 7}}));
-    std::ifstream keptAside(path() + ".broken", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptAside), {}), "credits=1250\nsound=on\n")
-        << "the hand-edited values can still be recovered";
-    EXPECT_TRUE(engine_.log().contains("kept aside as " + path() + ".broken")) << engine_.log().dump();
+    EXPECT_EQ(contentsOf(path() + ".broken.1"), "credits=1250\nsound=on\n") << "the hand-edited values can still be recovered";
+    EXPECT_TRUE(engine_.log().contains("kept as " + path() + ".broken.1")) << engine_.log().dump();
 
     // A sound file is simply replaced: nothing is kept aside for it.
-    fs::remove(path() + ".broken");
     ASSERT_TRUE(StoredIntegerFile(path()).store("sound", 1));
-    EXPECT_FALSE(fs::exists(path() + ".broken"));
+    EXPECT_FALSE(fs::exists(path() + ".broken.2"));
+
+    // A second break is kept beside the first, which stays as it was.
+    writeRaw("credits=99\nbroken again\n");
+    ASSERT_TRUE(StoredIntegerFile(path()).store("credits", 8));
+    EXPECT_EQ(contentsOf(path() + ".broken.1"), "credits=1250\nsound=on\n");
+    EXPECT_EQ(contentsOf(path() + ".broken.2"), "credits=99\nbroken again\n");
+    EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", 8}}));
+}
+
+// A soft resource limit for the length of a test, put back afterwards. Writing past a file-size limit
+// raises SIGXFSZ, which is ignored meanwhile so that the write fails with EFBIG instead.
+class ScopedLimit {
+public:
+    ScopedLimit(int resource, rlim_t soft) : resource_(resource) {
+        ::getrlimit(resource_, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = soft;
+        ::setrlimit(resource_, &lowered);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~ScopedLimit() {
+        ::setrlimit(resource_, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    int resource_;
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// The lowest descriptor number that is free now: a limit at it makes the next open fail with EMFILE.
+rlim_t nextDescriptor() {
+    const int probe = ::dup(0);
+    ::close(probe);
+    return static_cast<rlim_t>(probe);
+}
+
+TEST_F(StoredIntegers, AFileThatCannotBeOpenedIsLeftAloneAndTheValueIsNotStored) {
+    ASSERT_TRUE(StoredIntegerFile(path()).store("credits", 1250));
+    const std::string before = contentsOf(path());
+    bool stored = true;
+    {
+        ScopedLimit noMoreFiles(RLIMIT_NOFILE, nextDescriptor());
+        stored = StoredIntegerFile(path()).store("sound", 1);
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(contentsOf(path()), before) << "the good file is neither replaced nor moved";
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"stored-integers.txt"}) << "and not called broken";
+    EXPECT_TRUE(engine_.log().contains("cannot be opened: Too many open files")) << engine_.log().dump();
+    EXPECT_TRUE(engine_.log().contains("left as it is; \"sound\" not stored")) << engine_.log().dump();
+}
+
+TEST_F(StoredIntegers, ANewFileThatCannotBeWrittenLeavesTheOldOneWhereItIs) {
+    for (const std::string& old : {std::string("credits=1250\n"), std::string("credits=1250\nbroken\n")}) {
+        SCOPED_TRACE(old);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeRaw(old);
+        bool stored = true;
+        {
+            ScopedLimit tinyFiles(RLIMIT_FSIZE, 8);
+            stored = StoredIntegerFile(path()).store("sound", 1);
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(contentsOf(path()), old);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"stored-integers.txt"}) << "no temporary file is left";
+        EXPECT_TRUE(engine_.log().contains("could not be written: File too large")) << engine_.log().dump();
+    }
 }
 
 TEST_F(StoredIntegers, WritesANewFileAndRenamesItOverTheOldOneInsteadOfRewritingInPlace) {

@@ -207,6 +207,75 @@ TEST_F(OverrideFile, AFileOverTheSizeBoundChangesNothing) {
     std::filesystem::remove_all(folder);
 }
 
+// A file in a fresh scratch folder, named as the override file of that folder.
+struct OverrideFolder {
+    explicit OverrideFolder(const std::string& name) : folder(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~OverrideFolder() { std::filesystem::remove_all(folder); }
+    std::string write(const std::string& fileName, const std::string& contents) const {
+        std::ofstream(folder / fileName, std::ios::binary) << contents;
+        return (folder / fileName).string();
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(OverrideFile, AFileBeyondWhatARealConfigurationHoldsChangesNothingAndIsLogged) {
+    std::string crowded = "<config><handset support=\"off\"";
+    for (int i = 0; i < 5000; ++i) crowded += " x" + std::to_string(i) + "=\"\"";
+    crowded += "/></config>";
+    struct Case {
+        const char* label;
+        std::string contents;
+        std::string expectedLog;
+    };
+    const std::vector<Case> cases = {
+        {"5000 attributes on one element", crowded, "has 5001 attributes, over the limit of 16"},
+        {"65 KiB", "<config><handset support=\"off\"/><!--" + std::string(65 * 1024, 'x') + "--></config>",
+         "cannot read the file (missing, unreadable or over 65536 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        OverrideFolder folder("bridges-override-bounds");
+        const std::string path = folder.write("BlackjackConfig.xml", c.contents);
+        config().setSDCardPath(folder.folder.c_str());
+        engine_.log().clear();
+        config().overrideQIMConfig();
+        expectSettings(config(), before());
+        EXPECT_TRUE(engine_.log().contains(c.expectedLog)) << engine_.log().dump();
+        EXPECT_TRUE(engine_.log().contains("Override configuration file " + path + " ignored")) << engine_.log().dump();
+    }
+}
+
+TEST_F(OverrideFile, IsReadOnlyFromInsideAnAbsoluteStorageFolder) {
+    OverrideFolder storage("bridges-override-escape");
+    std::filesystem::create_directories(storage.folder / "inside");
+    storage.write("EscapedConfig.xml", R"(<config><handset support="off"/></config>)");
+    storage.write("Config.xml", R"(<config><handset support="off"/></config>)");
+    struct Case {
+        const char* label;
+        std::string storagePath;
+        std::string applicationName;
+        const char* expectedLog;
+    };
+    const std::vector<Case> cases = {
+        {"no storage folder", "", "Blackjack", "No storage folder from the host"},
+        {"a relative storage folder", "relative/folder", "", "No storage folder from the host (\"relative/folder\")"},
+        {"a name that climbs out", (storage.folder / "inside").string(), "../Escaped", "would lead out of the storage folder"},
+        {"a name that is a path", (storage.folder / "inside").string(), "/../Escaped", "would lead out of the storage folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        config().setSDCardPath(c.storagePath.c_str());
+        config().setApplicationName(c.applicationName.c_str());
+        engine_.log().clear();
+        config().overrideQIMConfig();
+        expectSettings(config(), before());
+        EXPECT_TRUE(engine_.log().contains(c.expectedLog)) << engine_.log().dump();
+    }
+}
+
 TEST_F(OverrideFile, AMissingFileOrUnsetHostDataChangesNothing) {
     config().setSDCardPath((kFixtures + "/override/no-such-folder").c_str());
     config().overrideQIMConfig();

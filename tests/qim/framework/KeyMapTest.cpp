@@ -5,6 +5,7 @@
 
 #include "engine-additions/key_dispatcher.h"
 #include "engine/scene/scene.h"
+#include "platform/headless/scratch_folder.h"
 #include "tests/qim/framework/FrameworkFixture.h"
 
 namespace {
@@ -100,6 +101,29 @@ TEST_F(KeyMap, MappingLogsEveryKeyItExaminesUpToTheMatch) {
                                                           "In MapCorrespondingHandSetValues keyValues[(EKeyType)i]:21"}));
     QIMKeyPadHelper::resetForTesting();
     EXPECT_EQ(QIMKeyPadHelper::MapCorrespondingHandSetValues(21), -1) << "an empty map maps nothing";
+}
+
+TEST_F(KeyMap, TheKeyMapFileReachesTheLogOnlyAsItsStartInPrintableText) {
+    headless::ScratchFolder folder("keymap-log");
+    // Terminal escapes, control and non-ASCII bytes, then far more text than a log line should carry.
+    const std::string hostile = std::string("<plist>\x1b]0;title\x07\x1b[2J\x01\xff\xfe\n\t") + std::string(10000, 'k') + "</plist>";
+    folder.write("Raw/Generic/KeypadValues_Android.xml", hostile);
+    engine_.setAssetsRoot(folder.root());
+    useResources("");
+    QIMKeyPadHelper::ReadHandSetValues();
+    const std::string prefix = "ReadHandSetValues 11 pathval:";
+    std::string logged;
+    for (const std::string& line : frameworkLines()) {
+        if (line.rfind(prefix, 0) == 0) logged = line.substr(prefix.size());
+    }
+    ASSERT_FALSE(logged.empty()) << engine_.log().dump();
+    EXPECT_EQ(logged.rfind("<plist>?]0;title??[2J???\n\t", 0), 0u) << logged.substr(0, 40);
+    for (const char c : logged) {
+        const auto byte = static_cast<unsigned char>(c);
+        ASSERT_TRUE((byte >= 0x20 && byte < 0x7F) || c == '\n' || c == '\t') << "byte " << int(byte) << " reached the log";
+    }
+    EXPECT_LT(logged.size(), 4200u);
+    EXPECT_NE(logged.find("[" + std::to_string(hostile.size()) + " bytes in all]"), std::string::npos);
 }
 
 TEST_F(KeyMap, AKeyReachesEveryScreenDownThenUpAndTheFocusMovesOnceOnRelease) {

@@ -37,6 +37,8 @@ def chars_of(face, texts_by_format):
 
 def face_for(chars, latin=D.SANS_BOLD, cjk=CJK_BOLD):
     """The Latin face when it has every character, else the Chinese one."""
-    if all(ord(c) in cmap(latin) for c in chars):
-        return latin
-    return cjk
+    for face in (latin, cjk):
+        if all(ord(c) in cmap(face) for c in chars if c not in "\n"):
+            return face
+    missing = sorted({c for c in chars if c not in "\n" and ord(c) not in cmap(cjk)})
+    raise ValueError(f"no face draws {''.join(missing)!r} (of {''.join(sorted(set(chars)))!r})")

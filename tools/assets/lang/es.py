@@ -4,7 +4,7 @@ TEXTS = {
     "Blackjack": "BLACKJACK",
     "Push": "EMPATE",
     "Bust": "TE PASASTE",
-    "Winner": "GANADOR",
+    "Winner": "GANASTE",
     "Deal": "REPARTE",
     "Bet": "BORRA",
     "Dealbtntxt_deal": "REPARTE",

@@ -4,7 +4,7 @@ TEXTS = {
     "Blackjack": "BLACKJACK",
     "Push": "PAREGGIO",
     "Bust": "SBALLATO",
-    "Winner": "VINCENTE",
+    "Winner": "HAI VINTO",
     "Deal": "GIOCA",
     "Bet": "AZZERA",
     "Dealbtntxt_deal": "GIOCA",
