@@ -95,6 +95,25 @@ LineSteps resizeStep(std::istringstream& in, ScriptStep step) {
     return LineSteps{{step}};
 }
 
+LineSteps wheelStep(std::istringstream& in, ScriptStep step) {
+    long notches = 0;
+    if (!(in >> notches) || notches == 0 || notches < -100 || notches > 100)
+        return refused("expected a number of notches, -100 to 100 and not 0");
+    step.y = int(notches);
+    step.kind = Kind::Wheel;
+    return LineSteps{{step}};
+}
+
+// The steps that only name what happens to the window.
+LineSteps windowStep(const std::string& command, ScriptStep step) {
+    step.kind = command == "quit"       ? Kind::Quit
+                : command == "minimise" ? Kind::Minimise
+                : command == "restore"  ? Kind::Restore
+                : command == "unfocus"  ? Kind::FocusLost
+                                        : Kind::FocusGained;
+    return LineSteps{{step}};
+}
+
 // "at SECONDS COMMAND ARGUMENTS…", with nothing after the arguments.
 LineSteps readStepLine(std::istringstream& in) {
     std::string at;
@@ -115,9 +134,11 @@ LineSteps readStepLine(std::istringstream& in) {
         read = screenshotStep(in, step);
     } else if (command == "resize") {
         read = resizeStep(in, step);
-    } else if (command == "quit" || command == "minimise" || command == "restore") {
-        step.kind = command == "quit" ? Kind::Quit : command == "minimise" ? Kind::Minimise : Kind::Restore;
-        read = LineSteps{{step}};
+    } else if (command == "wheel") {
+        read = wheelStep(in, step);
+    } else if (command == "quit" || command == "minimise" || command == "restore" || command == "unfocus" ||
+               command == "focus") {
+        read = windowStep(command, step);
     } else {
         return refused("unknown command");
     }
