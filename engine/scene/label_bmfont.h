@@ -55,8 +55,8 @@ public:
 protected:
     LabelBMFont();
     void layout();
-    // Stores the text, cut to kMaxTextBytes with a log line when it is longer.
-    void storeText(const std::string& text);
+    // Stores the text, cut to kMaxTextBytes with a log line naming `call` when it is longer.
+    void storeText(const std::string& text, const char* call);
     std::string text_;
     uint64_t textRevision_ = 0;
     float lineWidth_ = 0;

@@ -79,13 +79,25 @@ void pushScriptedInput(const ScriptStep& step, Uint32 windowId) {
             event.cbutton.button = Uint8(step.button);
             event.cbutton.state = step.kind == ScriptStep::Kind::PadDown ? SDL_PRESSED : SDL_RELEASED;
             break;
+        case ScriptStep::Kind::Wheel:
+            event.type = SDL_MOUSEWHEEL;
+            event.wheel.windowID = windowId;
+            event.wheel.y = step.y;
+            event.wheel.preciseY = float(step.y);
+            event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            break;
         case ScriptStep::Kind::Minimise:
         case ScriptStep::Kind::Restore:
-            // What the window system reports when the player minimises the window and brings it back.
+        case ScriptStep::Kind::FocusLost:
+        case ScriptStep::Kind::FocusGained:
+            // What the window system reports when the player minimises the window and brings it back,
+            // or clicks into another window and back into this one.
             event.type = SDL_WINDOWEVENT;
             event.window.windowID = windowId;
-            event.window.event = step.kind == ScriptStep::Kind::Minimise ? SDL_WINDOWEVENT_MINIMIZED
-                                                                          : SDL_WINDOWEVENT_RESTORED;
+            event.window.event = step.kind == ScriptStep::Kind::Minimise    ? SDL_WINDOWEVENT_MINIMIZED
+                                 : step.kind == ScriptStep::Kind::Restore   ? SDL_WINDOWEVENT_RESTORED
+                                 : step.kind == ScriptStep::Kind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                            : SDL_WINDOWEVENT_FOCUS_GAINED;
             break;
         case ScriptStep::Kind::Screenshot:
         case ScriptStep::Kind::Resize:

@@ -46,6 +46,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
     bool gamePadsStarted_ = false;
+    // The window's size before it went fullscreen, given back when it leaves.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace desktop_host

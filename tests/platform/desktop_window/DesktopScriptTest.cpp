@@ -13,7 +13,7 @@ namespace {
 
 using Kind = desktop_host::ScriptStep::Kind;
 
-TEST(DesktopScript, stepsComeOutInTimeOrderAsGameTimePasses) {
+TEST(DesktopScript, steps_come_out_in_time_order_as_game_time_passes) {
     const auto script = desktop_host::InputScript::parse(
         "# a short round\n"
         "at 2 key Keypad Enter  \n"
@@ -69,7 +69,7 @@ TEST(DesktopScript, stepsComeOutInTimeOrderAsGameTimePasses) {
     EXPECT_TRUE(s.takeDue(200).empty());
 }
 
-TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
+TEST(DesktopScript, bad_lines_are_skipped_with_file_and_line_named) {
     engine::LogCapture log;
     const auto script = desktop_host::InputScript::parse(
         "at 1 click 10 20\n"       // 1 good
@@ -87,16 +87,27 @@ TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
         "at 1 resize 10 10\n"      // 13 too small a window
         "at 3 resize 800 600\n"    // 14 good
         "at 4 minimise\n"          // 15 good
-        "at 5 restore\n",          // 16 good
+        "at 5 restore\n"           // 16 good
+        "at 6 unfocus\n"           // 17 good
+        "at 7 focus\n"             // 18 good
+        "at 8 wheel -2\n"          // 19 good
+        "at 8 wheel 0\n"           // 20 no turn
+        "at 8 wheel\n"             // 21 no number
+        "at 8 wheel 3 notches\n",  // 22 extra text
         "round.txt");
-    EXPECT_EQ(script.badLines(), 11);
-    ASSERT_EQ(script.steps().size(), 7u);  // one click's and one key's down and up, a resize, minimise, restore
+    EXPECT_EQ(script.badLines(), 14);
+    // one click's and one key's down and up, a resize, minimise, restore, unfocus, focus, wheel
+    ASSERT_EQ(script.steps().size(), 10u);
     EXPECT_EQ(script.steps()[4].kind, Kind::Resize);
     EXPECT_EQ(script.steps()[4].x, 800);
     EXPECT_EQ(script.steps()[4].y, 600);
     EXPECT_EQ(script.steps()[5].kind, Kind::Minimise);
     EXPECT_EQ(script.steps()[6].kind, Kind::Restore);
-    for (int line : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+    EXPECT_EQ(script.steps()[7].kind, Kind::FocusLost);
+    EXPECT_EQ(script.steps()[8].kind, Kind::FocusGained);
+    EXPECT_EQ(script.steps()[9].kind, Kind::Wheel);
+    EXPECT_EQ(script.steps()[9].y, -2);
+    for (int line : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 21, 22}) {
         EXPECT_TRUE(log.contains("round.txt:" + std::to_string(line) + ":")) << "line " << line << "\n" << log.dump();
     }
     EXPECT_FALSE(log.contains("round.txt:1:"));
@@ -104,7 +115,7 @@ TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
     EXPECT_FALSE(log.contains("round.txt:14:"));
 }
 
-TEST(DesktopScript, aMissingFileIsLoggedAndPlaysNothing) {
+TEST(DesktopScript, a_missing_file_is_logged_and_plays_nothing) {
     engine::LogCapture log;
     EXPECT_FALSE(desktop_host::InputScript::load("/nonexistent/folder/round.txt"));
     EXPECT_TRUE(log.contains("/nonexistent/folder/round.txt")) << log.dump();
