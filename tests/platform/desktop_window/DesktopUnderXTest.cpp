@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+
 // Where the shipped layouts put things at 1280x720 (the settings strip, its help button, the play
 // button), and where the help popup's web view lies.
 const std::string kOpenSettings = "click 1192 642";
@@ -66,9 +67,11 @@ protected:
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server: run through with-xvfb.sh";
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // A real X11 window drawn by the software renderer: no GL driver whose allocations the
-        // leak checker would report.
+        // A real X11 window drawn by the software renderer straight into the window's surface: no
+        // GL driver is loaded (and unloaded again), whose allocations the leak checker would report
+        // without a module to blame.
         setenv("SDL_RENDER_DRIVER", "software", 0);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
         folder_ = fs::path(::testing::TempDir()) /
                   ("desktop_x11_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                    std::to_string(getpid()));
