@@ -8,7 +8,9 @@ BUILD=${BUILD:-build-bench}
 REPS=${REPS:-5}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBJ_BENCH=ON >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+export SDL_AUDIODRIVER=dummy
+# With a display (Xvfb is enough) the frame benchmark also draws in an "opengl" window.
+if [ -z "${DISPLAY:-}" ]; then export SDL_VIDEODRIVER=offscreen; fi
 for program in "$BUILD"/bench/*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
   case "$(basename "$program")" in *"${1:-}"*) ;; *) continue ;; esac

@@ -65,7 +65,7 @@ SdlSoundEngine::SdlSoundEngine() {
         startedAudio_ = true;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         logDebug(kLogTag, "no audio device (%s): the game goes on silent", Mix_GetError());
         Mix_Quit();
         if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

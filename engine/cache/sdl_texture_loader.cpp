@@ -108,6 +108,9 @@ void SdlTextureData::setTint(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 void SdlTextureData::setSmooth(bool smooth) {
     if (smooth == smooth_ || !texture_) return;
+    // SDL records a copy's tint and blend mode when it is queued but not its sampling: a GPU
+    // renderer would draw the copies still queued with the new mode. Draw them first.
+    if (registry_) SDL_RenderFlush(registry_->renderer_);
     SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     smooth_ = smooth;
 }
@@ -125,6 +128,17 @@ SdlTextureRegistry::~SdlTextureRegistry() {
         data->texture_ = nullptr;
         data->registry_ = nullptr;
     }
+}
+
+SDL_Texture* SdlTextureRegistry::textureFromPicture(SDL_Surface* picture) const {
+    const Uint32 format = formatFor(targetFormat_, true);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || picture->format->format == format)
+        return SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, format, 0);
+    if (!converted) return SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted);
+    SDL_FreeSurface(converted);
+    return texture;
 }
 
 SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {

@@ -33,8 +33,8 @@ public:
     // Copies the pixels without blending (an opaque image at full opacity, drawn upright: the
     // result is the same and the software renderer is many times faster) or blends them.
     void setUnblended(bool unblended);
-    // Smooth (linear) or nearest-pixel sampling, from the next copy on (SDL keeps the copies
-    // already queued with the mode they were queued with; a test checks it).
+    // Smooth (linear) or nearest-pixel sampling, from the next copy on (the copies already queued
+    // are drawn first, with the mode they were queued with; a test checks it).
     void setSmooth(bool smooth);
 
 private:
@@ -67,6 +67,9 @@ public:
     // Pictures are converted into this format as they are decoded (unknown: SDL's own choice);
     // pictures with transparency take its alpha-carrying sibling.
     void setTargetFormat(Uint32 format) { targetFormat_ = format; }
+    // A texture of a picture the backend rendered itself (a line of text, with transparency),
+    // in the target's alpha-carrying format. The surface stays the caller's.
+    SDL_Texture* textureFromPicture(SDL_Surface* picture) const;
     // Told of every texture decoded from now on, with its image file.
     void setDecodeListener(std::function<void(SDL_Texture*, const std::string&)> listener) {
         decodeListener_ = std::move(listener);

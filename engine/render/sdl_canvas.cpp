@@ -386,7 +386,7 @@ void SdlCanvas::drawText(const TextRun& text) {
         }
         SDL_Surface* picture = renderTextPicture(text, pixelScale);
         if (!picture) return;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+        SDL_Texture* texture = textures_.textureFromPicture(picture);
         CachedText entry;
         entry.width = picture->w;
         entry.height = picture->h;

@@ -62,7 +62,7 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
 
 bool LabelBMFont::initWithString(const std::string& text, const std::string& fntFile, float lineWidth,
                                  TextHAlignment alignment) {
-    storeText(text);
+    storeText(text, "initWithString");
     lineWidth_ = std::max(0.0f, lineWidth);
     alignment_ = alignment;
     setFntFile(fntFile);
@@ -85,24 +85,24 @@ void LabelBMFont::setFntFile(const std::string& fntFile) {
     layout();
 }
 
-void LabelBMFont::storeText(const std::string& text) {
+void LabelBMFont::storeText(const std::string& text, const char* call) {
     const std::string_view kept = boundedText(text, kMaxTextBytes);
     if (kept.size() < text.size())
-        logDebug(kLogTag, "a label text of %zu bytes is cut to its first %zu (at most %zu): \"%s\"", text.size(),
-                 kept.size(), kMaxTextBytes, logExcerpt(text).c_str());
+        logDebug(kLogTag, "LabelBMFont::%s: a text of %zu bytes is cut to its first %zu (at most %zu): \"%s\"", call,
+                 text.size(), kept.size(), kMaxTextBytes, logExcerpt(text).c_str());
     text_.assign(kept);
 }
 
 void LabelBMFont::setString(const std::string& text) {
     if (boundedText(text, kMaxTextBytes) == text_) return;
-    storeText(text);
+    storeText(text, "setString");
     layout();
 }
 
 void LabelBMFont::setStringWidthAndAlignment(const std::string& text, float lineWidth, TextHAlignment alignment) {
     lineWidth = std::max(0.0f, lineWidth);
     if (boundedText(text, kMaxTextBytes) == text_ && lineWidth == lineWidth_ && alignment == alignment_) return;
-    storeText(text);
+    storeText(text, "setStringWidthAndAlignment");
     lineWidth_ = lineWidth;
     alignment_ = alignment;
     layout();

@@ -52,8 +52,8 @@ public:
 protected:
     LabelBMFont();
     void layout();
-    // Stores the text, cut to kMaxTextBytes with a log line when it is longer.
-    void storeText(const std::string& text);
+    // Stores the text, cut to kMaxTextBytes with a log line naming `call` when it is longer.
+    void storeText(const std::string& text, const char* call);
     std::string text_;
     float lineWidth_ = 0;
     TextHAlignment alignment_ = TextHAlignment::Left;

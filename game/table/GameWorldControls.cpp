@@ -9,11 +9,13 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
+#include "engine/base/log.h"
 #include "game/table/Rules.h"
 #include "game/table/TableAmounts.h"
 #include "game/table/TableSound.h"
 
 namespace {
+constexpr const char* kLogTag = "GameWorldScene";
 constexpr int kChipZ = 5;
 // The panel's slide, so that a new slide replaces one still under way.
 constexpr int kSliderSlideActionTag = 0x51DE;
@@ -112,10 +114,21 @@ void GameWorldScene::sliderCallBack(engine::Node* node, void* data) {
     if (show) setChipsEnabled(true);
 }
 
+// Between a round's settlement and its restart the table's money is spoken for: the restart pays the
+// stake on the table by the verdict shown. A button the table shows again in that wait (after a popup or
+// a re-created surface) must not start, bet on or play another round.
+bool GameWorldScene::ignoresPressWhileSettled(const char* button) {
+    Rules* controller = rules();
+    if (!controller || !controller->IsRoundSettled()) return false;
+    engine::logDebug(kLogTag, "%s pressed while the settled round waits for its restart; ignored", button);
+    return true;
+}
+
 void GameWorldScene::chipClick(engine::Ref* sender, engine::ControlEvent event) {
     (void)event;
     auto* chipButton = dynamic_cast<engine::Node*>(sender);
     if (!chipButton) return;
+    if (ignoresPressWhileSettled("a chip")) return;
     PlayTableSound("blbet");
     if (Rules* controller = rules()) {
         if (controller->mMessageBox) controller->mMessageBox->setVisible(false);
@@ -156,7 +169,7 @@ void GameWorldScene::btn1Click(engine::Ref* sender, engine::ControlEvent event) 
     (void)sender;
     (void)event;
     Rules* controller = rules();
-    if (!controller) return;
+    if (!controller || ignoresPressWhileSettled("the first play button")) return;
     switch (mBtnTxtState) {
         case kBtnTxtBetting:  // Deal
             PlayTableSound("blclick");
@@ -198,7 +211,7 @@ void GameWorldScene::btn2Click(engine::Ref* sender, engine::ControlEvent event) 
     (void)sender;
     (void)event;
     Rules* controller = rules();
-    if (!controller) return;
+    if (!controller || ignoresPressWhileSettled("the second play button")) return;
     switch (mBtnTxtState) {
         case kBtnTxtBetting: {  // Clear
             PlayTableSound("blclick");

@@ -120,6 +120,8 @@ protected:
     GameWorldScene() = default;
 
 private:
+    // True, after a log line, when the round is settled and waits for its restart: presses do nothing then.
+    bool ignoresPressWhileSettled(const char* button);
     void openPausePopUp();
     void moveInto(engine::Node* node, engine::Node* parent, int zOrder);
     void placeAmountLabel(engine::LabelBMFont* label, float x, float y, float width);

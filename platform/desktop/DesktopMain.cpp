@@ -1,5 +1,6 @@
 // main() of the desktop game: reads the command line and runs the game in a window.
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRun.h"
@@ -15,8 +16,12 @@ int main(int argc, char* argv[]) {
         std::fputs(desktop_host::desktopUsage(program).c_str(), stdout);
         return 0;
     }
-    const desktop_host::RunResult result = desktop_host::runDesktopGame(parsed.options);
+    const desktop_host::RunResult result =
+        desktop_host::runDesktopGame(parsed.options, desktop_host::RunEnd::LeaveToProcessExit);
     if (result.exitCode != 0 && !result.error.empty())
         std::fprintf(stderr, "%s: %s\n", program, result.error.c_str());
-    return result.exitCode;
+    // Straight out: what is left (SDL, the sound thread, the GL driver) goes with the process.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(result.exitCode);
 }

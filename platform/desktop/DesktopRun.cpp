@@ -16,6 +16,7 @@
 #include "engine/director/director.h"
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
+#include "engine/render/fingerprint_canvas.h"
 #include "engine/render/sdl_canvas.h"
 #include "game/app/GameFrontDoor.h"
 #include "platform/desktop/DesktopHostNotices.h"
@@ -76,13 +77,25 @@ void pushScriptedInput(const ScriptStep& step, Uint32 windowId) {
             event.cbutton.button = Uint8(step.button);
             event.cbutton.state = step.kind == ScriptStep::Kind::PadDown ? SDL_PRESSED : SDL_RELEASED;
             break;
+        case ScriptStep::Kind::Wheel:
+            event.type = SDL_MOUSEWHEEL;
+            event.wheel.windowID = windowId;
+            event.wheel.y = step.y;
+            event.wheel.preciseY = float(step.y);
+            event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            break;
         case ScriptStep::Kind::Minimise:
         case ScriptStep::Kind::Restore:
-            // What the window system reports when the player minimises the window and brings it back.
+        case ScriptStep::Kind::FocusLost:
+        case ScriptStep::Kind::FocusGained:
+            // What the window system reports when the player minimises the window and brings it back,
+            // or clicks into another window and back into this one.
             event.type = SDL_WINDOWEVENT;
             event.window.windowID = windowId;
-            event.window.event = step.kind == ScriptStep::Kind::Minimise ? SDL_WINDOWEVENT_MINIMIZED
-                                                                          : SDL_WINDOWEVENT_RESTORED;
+            event.window.event = step.kind == ScriptStep::Kind::Minimise    ? SDL_WINDOWEVENT_MINIMIZED
+                                 : step.kind == ScriptStep::Kind::Restore   ? SDL_WINDOWEVENT_RESTORED
+                                 : step.kind == ScriptStep::Kind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                            : SDL_WINDOWEVENT_FOCUS_GAINED;
             break;
         case ScriptStep::Kind::Screenshot:
         case ScriptStep::Kind::Resize:
@@ -96,7 +109,7 @@ void pushScriptedInput(const ScriptStep& step, Uint32 windowId) {
 // before the canvas, the canvas before the renderer, the sound engine before SDL stops.
 class DesktopSession {
 public:
-    explicit DesktopSession(const DesktopOptions& options) : options_(options) {}
+    DesktopSession(const DesktopOptions& options, RunEnd end) : options_(options), end_(end) {}
     ~DesktopSession() { shutDown(); }
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
@@ -108,13 +121,21 @@ private:
     void updateGeometry();
     void handleEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
+    // Draws the frame the director just stepped through the SDL canvas, with the help view over it,
+    // unless both are the same as on screen; true when it was drawn (and should be presented).
+    bool drawIfChanged(bool screenshotDue);
     // The window's own keys and the help view's mouse and keys; true when the game must not see the event.
     bool handleWindowInput(const SDL_Event& event);
     void shutDown();
 
     const DesktopOptions& options_;
+    const RunEnd end_;
     DesktopWindow window_;
     std::unique_ptr<engine::SdlCanvas> canvas_;
+    // The director steps every frame into the fingerprint; only a changed frame is drawn again.
+    std::unique_ptr<engine::FingerprintCanvas> fingerprint_;
+    uint64_t fingerprintedFrames_ = 0;
+    bool redrawNeeded_ = true;  // the window was exposed, resized or restored
     // The web view the help popup opens; drawn over the game's frame.
     HelpPageView helpView_;
     DesktopInputRouter input_;
@@ -189,7 +210,8 @@ bool DesktopSession::start(RunResult& result) {
     } else {
         director.clock().useWallClock();
     }
-    director.setCanvas(canvas_.get());
+    fingerprint_ = std::make_unique<engine::FingerprintCanvas>(canvas_.get());
+    director.setCanvas(fingerprint_.get());
     // The game leaves through the director's end (the main menu's back key, an exit button).
     director.setEndHandler([this] { running_ = false; });
 
@@ -234,6 +256,12 @@ void DesktopSession::updateGeometry() {
 }
 
 void DesktopSession::handleWindowEvent(const SDL_WindowEvent& event) {
+    // What the window system showed may be gone: the next frame is drawn whatever it holds.
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN ||
+        event.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        redrawNeeded_ = true;
+    }
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateGeometry();
@@ -332,27 +360,49 @@ RunResult DesktopSession::run() {
 
         // What the host learnt since the last frame reaches the game first, as a device posts it.
         deliverHostNotices(helpView_);
-        // Draws nothing while the window is minimised (the director's animation is stopped).
+        // Steps time and the scene stack every frame, drawn or not (nothing while the window is
+        // minimised: the director's animation is stopped).
         game_app::drawFrame();
-        helpView_.drawOnto(window_.renderer());
         ++result.frames;
         virtualElapsed_ += director.getAnimationInterval();
 
-        for (const std::string& file : screenshots) window_.saveScreenshot(file);
         const double elapsed = elapsedSeconds();
-        if (options_.screenshotAfterSeconds && elapsed + kDueSlack >= *options_.screenshotAfterSeconds) {
-            result.screenshotSaved = window_.saveScreenshot(options_.screenshotFile);
-            if (!result.screenshotSaved) result.exitCode = 1;
-            quitAfterFrame = true;
+        const bool screenshotAfterDue =
+            options_.screenshotAfterSeconds && elapsed + kDueSlack >= *options_.screenshotAfterSeconds;
+        if (drawIfChanged(!screenshots.empty() || screenshotAfterDue)) {
+            for (const std::string& file : screenshots) window_.saveScreenshot(file);
+            if (screenshotAfterDue) {
+                result.screenshotSaved = window_.saveScreenshot(options_.screenshotFile);
+                if (!result.screenshotSaved) result.exitCode = 1;
+            }
+            window_.present();
+            ++result.presentedFrames;
         }
-        window_.present();
+        if (screenshotAfterDue) quitAfterFrame = true;
 
         if (options_.frameLimit && result.frames >= *options_.frameLimit) quitAfterFrame = true;
         if (quitAfterFrame) break;
         pacer_.waitForNextFrame(director.getAnimationInterval());
     }
-    engine::logDebug(kLogTag, "Blackjack ends after %ld frames", result.frames);
+    engine::logDebug(kLogTag, "Blackjack ends after %ld frames, %ld of them drawn", result.frames, result.presentedFrames);
     return result;
+}
+
+bool DesktopSession::drawIfChanged(bool screenshotDue) {
+    const bool stepped = fingerprint_->framesDone() != fingerprintedFrames_;
+    fingerprintedFrames_ = fingerprint_->framesDone();
+    if (minimised_) return false;
+    // An unchanged frame is neither drawn nor presented: the window keeps showing the last one, and
+    // the loop sleeps until the next frame is due.
+    const bool changed = stepped && fingerprint_->lastFrameChanged();
+    if (!changed && !redrawNeeded_ && !screenshotDue && !helpView_.needsRedraw()) return false;
+    redrawNeeded_ = false;
+    engine::Director& director = engine::Director::shared();
+    director.setCanvas(canvas_.get());
+    director.drawScene();
+    director.setCanvas(fingerprint_.get());
+    helpView_.drawOnto(window_.renderer());
+    return true;
 }
 
 void DesktopSession::shutDown() {
@@ -360,25 +410,39 @@ void DesktopSession::shutDown() {
     installWebView(nullptr);
     helpView_.remove();
     setCommandLineConfigurationFile("");
+    if (end_ == RunEnd::LeaveToProcessExit) {
+        // Gone at once for the player; the stored values are already on disk. Closing the sound
+        // device would wait for its thread to drain two buffers, and the window system and the GL
+        // driver take their time too: the process's end frees all of it.
+        if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_PauseAudio(1);
+        window_.abandon();
+        if (launched_) game_app::shutDown();
+        launched_ = false;
+        // The canvas would free every texture of a renderer that is never closed.
+        engine::Director::shared().setCanvas(nullptr);
+        (void)canvas_.release();
+        return;
+    }
     if (launched_) {
         // Scenes, their nodes and the pictures they hold go before the canvas that drew them.
         game_app::shutDown();
         launched_ = false;
     }
     director.setCanvas(nullptr);
+    fingerprint_.reset();
     canvas_.reset();
     engine::SoundEngine::setShared(nullptr);
 }
 
 }  // namespace
 
-RunResult runDesktopGame(const DesktopOptions& options) {
+RunResult runDesktopGame(const DesktopOptions& options, RunEnd end) {
     RunResult result;
     {
-        DesktopSession session(options);
+        DesktopSession session(options, end);
         result = session.run();
     }
-    SDL_Quit();
+    if (end == RunEnd::TearDown) SDL_Quit();
     return result;
 }
 

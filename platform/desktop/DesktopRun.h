@@ -14,6 +14,9 @@ namespace desktop_host {
 //    first screen (the loading screen with the shipped configuration).
 //  - Frames: one director frame per 1/60 s (FramePacer); with --seed the game clock is virtual and
 //    every frame is exactly one interval, so a run with the same seed and script replays exactly.
+//    Every frame steps time and the scenes into a fingerprint canvas; only a frame whose
+//    fingerprint changed (or after an expose, a resize, a restore, or for a screenshot) is drawn
+//    through the SDL canvas and presented, so an idle screen costs next to nothing.
 //  - Input (DesktopInput.h): keys and pad buttons go down the key path as the phone's key codes,
 //    auto-repeats are dropped, the left button is touch 0 through the view metrics.
 //  - Window: a size change sets the frame size (the design resolution and its show-all bars follow);
@@ -29,11 +32,19 @@ inline constexpr int kExitBadCommandLine = 2;
 
 struct RunResult {
     int exitCode = 0;         // 0 good, 1 the window or the assets could not be had, 2 no script to play
-    long frames = 0;          // frames drawn
+    long frames = 0;          // frames stepped (time, actions, timers)
+    long presentedFrames = 0;  // frames drawn and shown: an unchanged frame is neither
     bool screenshotSaved = false;  // the --screenshot-after picture (script screenshots are logged)
     std::string error;        // why the run could not start
 };
 
-RunResult runDesktopGame(const DesktopOptions& options);
+// How a run ends once its loop is over. TearDown frees everything and quits SDL, so a process can
+// run the game again (tests do). LeaveToProcessExit is for main(), which ends the process right
+// after: the window is hidden, the sound silenced and the game's scenes shut down, and the rest
+// (the sound device's thread, the window system, the GL driver) goes with the process, so a quit
+// takes a few milliseconds instead of a tenth of a second.
+enum class RunEnd { TearDown, LeaveToProcessExit };
+
+RunResult runDesktopGame(const DesktopOptions& options, RunEnd end = RunEnd::TearDown);
 
 }  // namespace desktop_host

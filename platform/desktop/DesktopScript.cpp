@@ -123,10 +123,22 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
             }
             step.kind = ScriptStep::Kind::Resize;
             made.push_back(step);
-        } else if (command == "quit" || command == "minimise" || command == "restore") {
+        } else if (command == "wheel") {
+            long notches = 0;
+            if (!(in >> notches) || notches == 0 || notches < -100 || notches > 100) {
+                bad("expected a number of notches, -100 to 100 and not 0");
+                continue;
+            }
+            step.y = int(notches);
+            step.kind = ScriptStep::Kind::Wheel;
+            made.push_back(step);
+        } else if (command == "quit" || command == "minimise" || command == "restore" || command == "unfocus" ||
+                   command == "focus") {
             step.kind = command == "quit"       ? ScriptStep::Kind::Quit
                         : command == "minimise" ? ScriptStep::Kind::Minimise
-                                                : ScriptStep::Kind::Restore;
+                        : command == "restore"  ? ScriptStep::Kind::Restore
+                        : command == "unfocus"  ? ScriptStep::Kind::FocusLost
+                                                : ScriptStep::Kind::FocusGained;
             made.push_back(step);
         } else {
             bad("unknown command");

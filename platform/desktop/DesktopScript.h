@@ -24,16 +24,22 @@ inline constexpr const char* kInputScriptFormat =
     "  at 4 resize 1280 800      resize the window to 1280x800 (each side at least 64)\n"
     "  at 5 minimise             the window is minimised (frames and sound stop) ...\n"
     "  at 6 restore              ... and comes back\n"
+    "  at 7 unfocus              the window loses the focus to another window ...\n"
+    "  at 8 focus                ... and gets it back\n"
+    "  at 8 wheel -2             the mouse wheel turned two notches towards the player (down a page)\n"
     "  at 9 quit                 stop after that frame\n"
     "The number after 'at' is seconds since the first frame (with --seed: frames times 1/60 s); X Y are\n"
     "window coordinates from the top left. A line that cannot be read is logged with its line number\n"
     "and skipped; a script file that cannot be read stops the game with exit code 2.\n";
 
 struct ScriptStep {
-    enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Resize, Minimise, Restore, Quit };
+    enum class Kind {
+        MouseDown, MouseMove, MouseUp, Wheel, KeyDown, KeyUp, PadDown, PadUp, Screenshot, Resize, Minimise, Restore,
+        FocusLost, FocusGained, Quit
+    };
     double time = 0;
     Kind kind = Kind::Quit;
-    int x = 0, y = 0;  // window coordinates, or the new size of a resize
+    int x = 0, y = 0;  // window coordinates, the new size of a resize, or the wheel's notches in y
     SDL_Keycode key = SDLK_UNKNOWN;
     SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
     std::string file;

@@ -17,6 +17,14 @@ DesktopWindow::~DesktopWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void DesktopWindow::abandon() {
+    if (window_ != nullptr) SDL_HideWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    gamePadsStarted_ = false;
+    videoStarted_ = false;
+}
+
 bool DesktopWindow::open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::logDebug(kLogTag, "SDL video cannot start: %s", SDL_GetError());
@@ -70,10 +78,14 @@ void DesktopWindow::pixelSize(int& width, int& height) const {
 
 bool DesktopWindow::setFullscreen(bool on) {
     if (window_ == nullptr) return false;
+    if (on == isFullscreen()) return true;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         engine::logDebug(kLogTag, "Fullscreen %s refused: %s", on ? "on" : "off", SDL_GetError());
         return false;
     }
+    // Back to the window's own size: a window manager restores it by itself, a bare X server does not.
+    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     int width = 0, height = 0;
     pixelSize(width, height);
     engine::logDebug(kLogTag, "Fullscreen %s: %dx%d pixels", on ? "on" : "off", width, height);

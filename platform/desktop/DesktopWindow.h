@@ -37,12 +37,18 @@ public:
     // Saves what has been drawn since the last present (call it before present()).
     bool saveScreenshot(const std::string& path) const;
     void present();
+    // Hides the window and forgets it without closing anything: for a process about to end, whose
+    // end closes the window, the renderer and SDL's video far sooner than closing them would.
+    void abandon();
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
     bool gamePadsStarted_ = false;
+    // The window's size before it went fullscreen, given back when it leaves.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace desktop_host

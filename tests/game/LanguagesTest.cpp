@@ -107,7 +107,8 @@ TEST_P(LanguageFiles, every_english_text_id_is_there_with_the_same_type_and_form
             const std::string words = ownData->textForKey("resource");
             EXPECT_FALSE(words.empty());
             if (prefix != "EN" && !mayReadAsInEnglish(prefix, id)) {
-                EXPECT_NE(words, englishData->textForKey("resource")) << "left in English";
+                EXPECT_NE(words, englishData->textForKey("resource"))
+                    << "left in English: its translation belongs in tools/assets/lang/, then run tools/assets/generate.sh";
             }
 
             auto* englishFormat = english.formats->dictionaryForKey(englishText->textForKey("formating-id"));

@@ -144,7 +144,8 @@ TEST(LabelBMFontBound, a_text_past_the_bound_is_cut_at_a_character_with_a_log_li
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString().size(), LabelBMFont::kMaxTextBytes - 1);
     EXPECT_EQ(label->getString(), text.substr(0, LabelBMFont::kMaxTextBytes - 1));
-    EXPECT_TRUE(log.contains("a label text of " + std::to_string(text.size()) + " bytes is cut")) << log.dump();
+    EXPECT_TRUE(log.contains("LabelBMFont::initWithString: a text of " + std::to_string(text.size()) + " bytes is cut"))
+        << log.dump();
     EXPECT_LT(log.dump().size(), 2000u) << "the text itself went to the log";
     EXPECT_GT(label->getLineCount(), 1u);
     EXPECT_FLOAT_EQ(label->getContentSize().width, 3000);

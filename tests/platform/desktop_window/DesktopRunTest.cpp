@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -215,6 +216,47 @@ TEST_F(DesktopRun, aMinimisedWindowStandsStillAndTheTableTakesClicksWhenItComesB
     ASSERT_NE(before.surface, nullptr);
     ASSERT_NE(after.surface, nullptr);
     EXPECT_GT(before.differingPixels(after, 140, 143, 120, 34), 20u) << "the chip did not answer after the restore";
+}
+
+TEST_F(DesktopRun, an_unchanged_frame_is_neither_drawn_nor_presented_while_time_and_clicks_go_on) {
+    // The shipped assets with the handset focus off, so no focused button pulses: once the menu
+    // and then the table have come in, nothing on screen moves.
+    const std::filesystem::path assets = folder_ / "assets";
+    std::filesystem::copy(BJ_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::directory_iterator(assets)) {
+        const std::filesystem::path config = entry.path() / "01config.xml";
+        if (!std::filesystem::exists(config)) continue;
+        std::ifstream in(config);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string on = "<handset support=\"on\"/>";
+        const size_t at = text.find(on);
+        ASSERT_NE(at, std::string::npos) << config;
+        text.replace(at, on.size(), "<handset support=\"off\"/>");
+        std::ofstream(config) << text;
+    }
+    options_.assetsFolder = assets.string();
+    const auto result = runScript("idle.txt", {
+        kPlayClick,
+        "at " + onTable(3.0) + " screenshot " + file("idle.png"),
+        "at " + onTable(3.1) + " click 951 630",
+        "at " + onTable(3.8) + " screenshot " + file("bet.png"),
+        "at " + onTable(4.0) + " quit",
+    });
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+    // Every frame still steps time: 6 s of 1/60 s frames on the virtual clock, and the frame at 6 s
+    // that takes the quit.
+    EXPECT_EQ(result.frames, 361);
+    // The loading screen and the two screens' entrances move; the idle stretches do not.
+    EXPECT_LT(result.presentedFrames, result.frames / 2) << "idle frames were drawn again: " << result.presentedFrames;
+    EXPECT_GT(result.presentedFrames, 10);
+    // The click during the idle time still reached the 20 chip, and the screenshot after it shows it.
+    Picture idle(file("idle.png")), bet(file("bet.png"));
+    ASSERT_NE(idle.surface, nullptr);
+    ASSERT_NE(bet.surface, nullptr);
+    EXPECT_GT(idle.differingPixels(bet, 140, 143, 120, 34), 20u) << "the click while idle did not bet";
+    const SDL_Color felt = idle.at(640, 450);
+    EXPECT_GT(felt.g, felt.r + 30) << "the idle screenshot is not the table";
 }
 
 TEST_F(DesktopRun, anAssetsFolderWithoutResourceFoldersIsLoggedAndTheWindowStillRuns) {

@@ -87,16 +87,27 @@ TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
         "at 1 resize 10 10\n"      // 13 too small a window
         "at 3 resize 800 600\n"    // 14 good
         "at 4 minimise\n"          // 15 good
-        "at 5 restore\n",          // 16 good
+        "at 5 restore\n"           // 16 good
+        "at 6 unfocus\n"           // 17 good
+        "at 7 focus\n"             // 18 good
+        "at 8 wheel -2\n"          // 19 good
+        "at 8 wheel 0\n"           // 20 no turn
+        "at 8 wheel\n"             // 21 no number
+        "at 8 wheel 3 notches\n",  // 22 extra text
         "round.txt");
-    EXPECT_EQ(script.badLines(), 11);
-    ASSERT_EQ(script.steps().size(), 7u);  // one click's and one key's down and up, a resize, minimise, restore
+    EXPECT_EQ(script.badLines(), 14);
+    // one click's and one key's down and up, a resize, minimise, restore, unfocus, focus, wheel
+    ASSERT_EQ(script.steps().size(), 10u);
     EXPECT_EQ(script.steps()[4].kind, Kind::Resize);
     EXPECT_EQ(script.steps()[4].x, 800);
     EXPECT_EQ(script.steps()[4].y, 600);
     EXPECT_EQ(script.steps()[5].kind, Kind::Minimise);
     EXPECT_EQ(script.steps()[6].kind, Kind::Restore);
-    for (int line : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+    EXPECT_EQ(script.steps()[7].kind, Kind::FocusLost);
+    EXPECT_EQ(script.steps()[8].kind, Kind::FocusGained);
+    EXPECT_EQ(script.steps()[9].kind, Kind::Wheel);
+    EXPECT_EQ(script.steps()[9].y, -2);
+    for (int line : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 21, 22}) {
         EXPECT_TRUE(log.contains("round.txt:" + std::to_string(line) + ":")) << "line " << line << "\n" << log.dump();
     }
     EXPECT_FALSE(log.contains("round.txt:1:"));
