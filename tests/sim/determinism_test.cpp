@@ -31,7 +31,7 @@ std::string Hex(uint64_t v) {
 constexpr const char* kBasicHash = "5b70cb9145734770";
 constexpr const char* kRandomHash = "a972e431d3f56bba";
 
-TEST(Determinism, TheTranscriptOfAFixedSeedHashesToItsPinnedValue) {
+TEST(Determinism, the_transcript_of_a_fixed_seed_hashes_to_its_pinned_value) {
     const auto basic = simtest::RunToTranscript(sim::StrategyKind::Basic, 200, sim::kDefaultSeed, 100, "pin_basic.jsonl");
     const auto random = simtest::RunToTranscript(sim::StrategyKind::Random, 200, sim::kDefaultSeed, 100, "pin_random.jsonl");
     ASSERT_EQ(basic.lines.size(), 200u) << basic.result.error;
@@ -40,7 +40,7 @@ TEST(Determinism, TheTranscriptOfAFixedSeedHashesToItsPinnedValue) {
     EXPECT_EQ(Hex(Fnv1a64(random.lines)), kRandomHash) << "first line: " << random.lines.front();
 }
 
-TEST(Determinism, AnotherClockStartDealsOtherCardsAndTheSameStartTheSameAgain) {
+TEST(Determinism, another_clock_start_deals_other_cards_and_the_same_start_the_same_again) {
     const auto a = simtest::RunToTranscript(sim::StrategyKind::Basic, 30, 1700000000, 50, "seed_a.jsonl");
     const auto again = simtest::RunToTranscript(sim::StrategyKind::Basic, 30, 1700000000, 50, "seed_a2.jsonl");
     const auto other = simtest::RunToTranscript(sim::StrategyKind::Basic, 30, 1700000100, 50, "seed_b.jsonl");

@@ -17,7 +17,7 @@ void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.name << ", bet " <
 
 class MoneyCheck : public ::testing::TestWithParam<MoneyCase> {};
 
-TEST_P(MoneyCheck, EveryRoundPaysWhatTheHouseRulesGive) {
+TEST_P(MoneyCheck, every_round_pays_what_the_house_rules_give) {
     const MoneyCase& c = GetParam();
     constexpr long kRounds = 10000;
     const simtest::TranscriptRun run =

@@ -14,7 +14,7 @@ namespace {
 
 using sim::ParsedOptions;
 
-TEST(SimOptions, ReadsEveryOption) {
+TEST(SimOptions, reads_every_option) {
     const ParsedOptions p = sim::ParseOptions({"--rounds", "25", "--seed", "1234", "--strategy", "random", "--bet", "120",
                                                "--transcript", "t.jsonl", "--assets", "/a", "--resource", "Resource1024x768"},
                                               "/default");
@@ -34,7 +34,7 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_EQ(sim::ParseOptions({"--help"}, "").status, ParsedOptions::Status::Help);
 }
 
-TEST(SimOptions, ARepeatedOptionTakesItsLastValueAndLeadingZerosAreDecimal) {
+TEST(SimOptions, a_repeated_option_takes_its_last_value_and_leading_zeros_are_decimal) {
     const ParsedOptions p = sim::ParseOptions({"--rounds", "5", "--rounds", "010", "--bet=20"}, "");
     ASSERT_EQ(p.status, ParsedOptions::Status::Run) << p.error;
     EXPECT_EQ(p.options.rounds, 10);
@@ -43,7 +43,7 @@ TEST(SimOptions, ARepeatedOptionTakesItsLastValueAndLeadingZerosAreDecimal) {
 
 // Every message is the command-line library's, naming the option and the value (or the argument
 // it did not expect).
-TEST(SimOptions, RefusesEachMistakeWithAMessageNamingTheOptionAndTheValue) {
+TEST(SimOptions, refuses_each_mistake_with_a_message_naming_the_option_and_the_value) {
     struct Case {
         std::vector<std::string> args;
         std::vector<const char*> named;  // each must be in the message
@@ -82,7 +82,7 @@ TEST(SimOptions, RefusesEachMistakeWithAMessageNamingTheOptionAndTheValue) {
     }
 }
 
-TEST(SimOptions, TheHelpNamesEveryOptionWithItsDefault) {
+TEST(SimOptions, the_help_names_every_option_with_its_default) {
     const std::string help = sim::UsageText("/the/assets");
     for (const char* part : {"--rounds", "--seed", "--strategy", "--bet", "--transcript", "--assets", "--resource",
                              "1000", "1609459200", "/the/assets", "Resource1280x720"}) {
@@ -111,7 +111,7 @@ int RunProgram(const std::string& args, std::string& out, std::string& err) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(BlackjackSimProgram, AMistakeExitsWithCode2AndSaysWhatWasWrong) {
+TEST(BlackjackSimProgram, a_mistake_exits_with_code_2_and_says_what_was_wrong) {
     std::string out, err;
     EXPECT_EQ(RunProgram("--bet 25", out, err), 2);
     EXPECT_NE(err.find("blackjack-sim: --bet: Value 25 is not a multiple of 10"), std::string::npos) << err;
@@ -121,25 +121,25 @@ TEST(BlackjackSimProgram, AMistakeExitsWithCode2AndSaysWhatWasWrong) {
     EXPECT_EQ(out, "");
 }
 
-TEST(BlackjackSimProgram, HelpExitsWith0) {
+TEST(BlackjackSimProgram, help_exits_with_0) {
     std::string out, err;
     EXPECT_EQ(RunProgram("--help", out, err), 0);
     EXPECT_NE(out.find("--strategy"), std::string::npos);
 }
 
-TEST(BlackjackSimProgram, ATranscriptThatCannotBeCreatedExitsWithCode1NamingTheFile) {
+TEST(BlackjackSimProgram, a_transcript_that_cannot_be_created_exits_with_code_1_naming_the_file) {
     std::string out, err;
     EXPECT_EQ(RunProgram("--rounds 3 --transcript /nonexistent-folder/t.jsonl", out, err), 1);
     EXPECT_NE(err.find("/nonexistent-folder/t.jsonl"), std::string::npos) << err;
 }
 
-TEST(BlackjackSimProgram, MissingAssetsExitWithCode1) {
+TEST(BlackjackSimProgram, missing_assets_exit_with_code_1) {
     std::string out, err;
     EXPECT_EQ(RunProgram("--rounds 3 --assets /nonexistent-folder", out, err), 1);
     EXPECT_NE(err.find("could not be built"), std::string::npos) << err;
 }
 
-TEST(BlackjackSimProgram, PlaysTheRoundsAndPrintsTheSummary) {
+TEST(BlackjackSimProgram, plays_the_rounds_and_prints_the_summary) {
     const std::string transcript = std::string(BJ_BINARY_DIR) + "/sim_options_test." + std::to_string(getpid()) + ".jsonl";
     std::string out, err;
     ASSERT_EQ(RunProgram("--rounds 5 --bet 20 --transcript " + transcript, out, err), 0) << err;

@@ -25,7 +25,7 @@ TranscriptRound With(TranscriptRound r, const std::string& offer, const std::str
     return r;
 }
 
-TEST(IndependentSettlement, PaysEveryRowOfTheHouseRules) {
+TEST(IndependentSettlement, pays_every_row_of_the_house_rules) {
     const std::vector<SettleCase> cases = {
         {"higher total wins even money", Round(1000, 100, {"10S", "9H"}, {"KD", "7C"}), 1100, 100, false},
         {"lower total loses the stake", Round(1000, 100, {"10S", "7H"}, {"KD", "9C"}), 900, 0, false},
@@ -70,7 +70,7 @@ TEST(IndependentSettlement, PaysEveryRowOfTheHouseRules) {
     }
 }
 
-TEST(IndependentSettlement, DealerTotalShowsOnlyTheUpCardWhenThePlayerBusted) {
+TEST(IndependentSettlement, dealer_total_shows_only_the_up_card_when_the_player_busted) {
     const Settlement busted = Settle(Round(1000, 100, {"10S", "6H", "KH"}, {"6D", "AC"}));
     EXPECT_FALSE(busted.dealerPlayed);
     EXPECT_EQ(busted.totalDealer, 11);
@@ -91,12 +91,12 @@ TranscriptRound GoodRound() {
     return r;
 }
 
-TEST(IndependentSettlement, AcceptsACorrectRound) {
+TEST(IndependentSettlement, accepts_a_correct_round) {
     const std::vector<std::string> faults = CheckRound(GoodRound());
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
-TEST(IndependentSettlement, CatchesATableThatBreaksAHouseRule) {
+TEST(IndependentSettlement, catches_a_table_that_breaks_a_house_rule) {
     struct Fault {
         const char* name;
         void (*spoil)(TranscriptRound&);
@@ -127,7 +127,7 @@ TEST(IndependentSettlement, CatchesATableThatBreaksAHouseRule) {
     }
 }
 
-TEST(IndependentSettlement, ExpectsTheOneOfferTheHouseMakes) {
+TEST(IndependentSettlement, expects_the_one_offer_the_house_makes) {
     struct OfferCase {
         std::vector<std::string> player, dealer;
         int creditsStart, bet;

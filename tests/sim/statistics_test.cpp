@@ -18,7 +18,7 @@ sim::RoundRecord Settled(int creditsStart, int stake, int creditsAtSettlement, i
     return r;
 }
 
-TEST(SimStatistics, CountsHandsByWhatTheRestartPaidBack) {
+TEST(SimStatistics, counts_hands_by_what_the_restart_paid_back) {
     sim::SimStatistics stats;
     stats.add(Settled(1000, 100, 900, 1100));  // won
     stats.add(Settled(1100, 100, 1000, 1100)); // pushed
@@ -48,7 +48,7 @@ TEST(SimStatistics, CountsHandsByWhatTheRestartPaidBack) {
     EXPECT_NEAR(stats.netPer100Rounds(), 100.0 * 100 / 6, 1e-9);
 }
 
-TEST(SimStatistics, ReturnPerUnitStakedCountsInsuranceAsStakedAndHasAShrinkingInterval) {
+TEST(SimStatistics, return_per_unit_staked_counts_insurance_as_staked_and_has_a_shrinking_interval) {
     sim::SimStatistics few, many;
     for (int i = 0; i < 400; ++i) {
         // Alternating: a win of 100, a loss of 100, a loss of 100, a push; with insurance once in four.
@@ -66,7 +66,7 @@ TEST(SimStatistics, ReturnPerUnitStakedCountsInsuranceAsStakedAndHasAShrinkingIn
     EXPECT_NEAR(few.returnPerUnitStaked().halfWidth / e.halfWidth, std::sqrt(10.0), 0.4);
 }
 
-TEST(SimStatistics, TheSummaryNamesEveryFigure) {
+TEST(SimStatistics, the_summary_names_every_figure) {
     sim::SimStatistics stats;
     stats.add(Settled(1000, 100, 900, 1100));
     stats.add(Settled(1100, 100, 1000, 1000));

@@ -26,7 +26,7 @@ sim::Situation At(const std::vector<SeenCard>& hand, int up) {
     return s;
 }
 
-TEST(BasicStrategy, HitsAndStandsByTheChart) {
+TEST(BasicStrategy, hits_and_stands_by_the_chart) {
     struct Case {
         std::vector<int> hand;
         int up;
@@ -47,7 +47,7 @@ TEST(BasicStrategy, HitsAndStandsByTheChart) {
     }
 }
 
-TEST(BasicStrategy, AnswersTheOffers) {
+TEST(BasicStrategy, answers_the_offers) {
     struct Case {
         sim::Offer offer;
         std::vector<int> hand;
@@ -75,7 +75,7 @@ TEST(BasicStrategy, AnswersTheOffers) {
     }
 }
 
-TEST(BasicStrategy, DoublesWithTheLargestLegalChipUntilNoneIsLeft) {
+TEST(BasicStrategy, doubles_with_the_largest_legal_chip_until_none_is_left) {
     sim::BasicStrategy basic;
     sim::DoubleSituation d;
     d.baseBet = 150;
@@ -89,7 +89,7 @@ TEST(BasicStrategy, DoublesWithTheLargestLegalChipUntilNoneIsLeft) {
     EXPECT_EQ(basic.doubleChip(d), 0);  // Hit
 }
 
-TEST(RandomStrategy, PressesOnlyLegalChipsAndHitOnlyAfterAChip) {
+TEST(RandomStrategy, presses_only_legal_chips_and_hit_only_after_a_chip) {
     sim::RandomStrategy random(42);
     sim::DoubleSituation first;
     first.baseBet = 50;
@@ -110,7 +110,7 @@ TEST(RandomStrategy, PressesOnlyLegalChipsAndHitOnlyAfterAChip) {
     EXPECT_EQ(laterPicks, (std::set<int>{0, 10}));
 }
 
-TEST(RandomStrategy, TheSameSeedMakesTheSamePresses) {
+TEST(RandomStrategy, the_same_seed_makes_the_same_presses) {
     sim::RandomStrategy a(7), b(7), c(8);
     const auto hand = Hand({10, 6});
     int differ = 0;
@@ -126,7 +126,7 @@ TEST(RandomStrategy, TheSameSeedMakesTheSamePresses) {
     EXPECT_LT(hits, 250);
 }
 
-TEST(SimRandom, DrawsEveryValueBelowTheBoundAndNothingElse) {
+TEST(SimRandom, draws_every_value_below_the_bound_and_nothing_else) {
     sim::SimRandom random(1);
     std::vector<int> counts(5, 0);
     for (int i = 0; i < 5000; ++i) {

@@ -33,7 +33,7 @@ sim::RoundRecord SplitRound() {
     return r;
 }
 
-TEST(TranscriptLine, WritesExactlyTheKeysInTheirOrder) {
+TEST(TranscriptLine, writes_exactly_the_keys_in_their_order) {
     EXPECT_EQ(sim::TranscriptLine(SplitRound()),
               "{\"round\":7,\"credits_start\":400,\"bet\":50,\"offer\":\"split\",\"answer\":\"yes\",\"double_add\":0,"
               "\"player\":[\"8S\",\"10H\"],\"second\":[\"8H\",\"AC\",\"QD\"],\"dealer\":[\"KD\",\"7C\"],"
@@ -42,7 +42,7 @@ TEST(TranscriptLine, WritesExactlyTheKeysInTheirOrder) {
               "\"totals\":{\"player\":18,\"second\":19,\"dealer\":17},\"win\":100,\"credits_end\":500,\"refilled\":false}");
 }
 
-TEST(TranscriptLine, ARoundWithoutOfferHasANullAnswerAndAnEmptySecondHand) {
+TEST(TranscriptLine, a_round_without_offer_has_a_null_answer_and_an_empty_second_hand) {
     sim::RoundRecord r;
     r.round = 1;
     r.player = {{1, 3}, {13, 2}};
@@ -59,7 +59,7 @@ TEST(TranscriptLine, ARoundWithoutOfferHasANullAnswerAndAnEmptySecondHand) {
     EXPECT_TRUE(read.refilled);
 }
 
-TEST(CardNotation, NamesEveryCardOfTheDeckOnceAndReadsItBack) {
+TEST(CardNotation, names_every_card_of_the_deck_once_and_reads_it_back) {
     std::set<std::string> names;
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) {
@@ -79,7 +79,7 @@ TEST(CardNotation, NamesEveryCardOfTheDeckOnceAndReadsItBack) {
     EXPECT_EQ(sim::CardName(SeenCard{5, 4}), "?");
 }
 
-TEST(TranscriptReader, RefusesLinesThatAreNotTranscriptObjects) {
+TEST(TranscriptReader, refuses_lines_that_are_not_transcript_objects) {
     const std::string good = sim::TranscriptLine(SplitRound());
     simtest::TranscriptRound read;
     std::string error;
@@ -99,7 +99,7 @@ TEST(TranscriptReader, RefusesLinesThatAreNotTranscriptObjects) {
     for (const std::string& line : bad) EXPECT_FALSE(simtest::ReadTranscriptLine(line, read, error)) << line;
 }
 
-TEST(TranscriptCheck, ReportsAMalformedLineWithItsLineNumberAndReadsOn) {
+TEST(TranscriptCheck, reports_a_malformed_line_with_its_line_number_and_reads_on) {
     const std::string good = sim::TranscriptLine(SplitRound());
     std::istringstream transcript(good + "\n" + good.substr(0, 40) + "\n" + good + "\n[1,2]\n");
     std::ostringstream report;
@@ -112,7 +112,7 @@ TEST(TranscriptCheck, ReportsAMalformedLineWithItsLineNumberAndReadsOn) {
     EXPECT_NE(report.str().find("4 rounds, 2 unreadable"), std::string::npos) << report.str();
 }
 
-TEST(TranscriptWriter, WritesOneLinePerRoundAndNamesAFileItCannotCreate) {
+TEST(TranscriptWriter, writes_one_line_per_round_and_names_a_file_it_cannot_create) {
     const std::string path = std::string(BJ_BINARY_DIR) + "/sim_transcript_writer_test.jsonl";
     std::string error;
     {

@@ -97,20 +97,42 @@ void CCText::SetTextWithString(const std::string& id) {
 void CCText::SetTextWithString(const engine::String& id) {
     TextCache* cache = TextCache::sharedTextCache();
     cache->CacheTextFromFile();
-
     Text* entry = cache->searchTextForID(id);
+
+    engine::RefPtr<engine::LabelBMFont> reused = reusableLabelFor(entry);
+    takeOffShownText(reused.get());
+    if (!entry || !entry->getFormatting() || !entry->getData()) return;
+
+    const Data& data = *entry->getData();
+    const TextFormatting& formatting = *entry->getFormatting();
+    const auto [horizontal, vertical] = alignmentFor(entry->getAlignment());
+    if (data.getKind() != Data::kText) {
+        showPicture(formatting, id.str());
+    } else if (formatting.getKind() == TextFormatting::kTTF) {
+        showTTFText(data.getValue()->str(), formatting, horizontal, vertical);
+    } else if (formatting.getKind() == TextFormatting::kBMP) {
+        showBMFontText(data.getValue()->str(), formatting, horizontal, reused.get());
+    } else {
+        reportUnshowable(id.str());
+    }
+}
+
+engine::RefPtr<engine::LabelBMFont> CCText::reusableLabelFor(const Text* entry) const {
     // A bitmap-font text in the font the node already shows keeps its label: building a new one
     // would resolve and look up the font and its pages again on every change of a score or amount.
-    engine::RefPtr<engine::LabelBMFont> reused;
     if (entry && entry->getFormatting() && entry->getData() && entry->getData()->getKind() == Data::kText &&
         entry->getFormatting()->getKind() == TextFormatting::kBMP && canReuseBMFontLabel(entry->getFormatting()->getFont()->str()))
-        reused = mBMFontLabel;
-    if (reused) {
+        return engine::RefPtr<engine::LabelBMFont>(mBMFontLabel);
+    return nullptr;
+}
+
+void CCText::takeOffShownText(engine::LabelBMFont* kept) {
+    if (kept) {
         std::vector<engine::RefPtr<engine::Node>> others;
         for (engine::Node* child : getChildren())
-            if (child != reused.get()) others.emplace_back(child);
+            if (child != kept) others.emplace_back(child);
         for (const auto& child : others) removeChild(child.get(), true);
-        resetReusedLabel(*reused);
+        resetReusedLabel(*kept);
     } else {
         removeAllChildrenWithCleanup(true);
     }
@@ -122,66 +144,57 @@ void CCText::SetTextWithString(const engine::String& id) {
     if (mAlignmentShiftX != 0 && getPosition() == mShiftedPosition)
         setPosition(getPositionX() - mAlignmentShiftX, getPositionY());
     mAlignmentShiftX = 0;
+}
 
-    if (!entry || !entry->getFormatting() || !entry->getData()) return;
+void CCText::showTTFText(const std::string& shown, const TextFormatting& formatting, engine::TextHAlignment horizontal,
+                         engine::TextVAlignment vertical) {
+    engine::LabelTTF* label = engine::LabelTTF::create(shown, formatting.getFont()->str(), formatting.getSize(),
+                                                       getContentSize(), horizontal, vertical);
+    if (!label) return;
+    label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    label->setPosition(0, 0);
+    addChild(label);
+    mTTFLabel = label;
+}
 
-    const Data& data = *entry->getData();
-    const TextFormatting& formatting = *entry->getFormatting();
-    const engine::Point position = getPosition();
-    const engine::Size box = getContentSize();
-    const auto [horizontal, vertical] = alignmentFor(entry->getAlignment());
-    const engine::Point centre(0.5f, 0.5f);
-
-    if (data.getKind() == Data::kText) {
-        const std::string& shown = data.getValue()->str();
-        const std::string& font = formatting.getFont()->str();
-        if (formatting.getKind() == TextFormatting::kTTF) {
-            engine::LabelTTF* label = engine::LabelTTF::create(shown, font, formatting.getSize(), box, horizontal,
-                                                               vertical);
-            if (!label) return;
-            label->setAnchorPoint(centre);
-            label->setPosition(0, 0);
-            addChild(label);
-            mTTFLabel = label;
-        } else if (formatting.getKind() == TextFormatting::kBMP) {
-            engine::LabelBMFont* label = reused.get();
-            if (label) {
-                label->setStringWidthAndAlignment(shown, box.width, horizontal);
-            } else {
-                label = engine::LabelBMFont::create(shown, font, box.width, horizontal);
-                if (!label) return;  // the engine reports a font it cannot load
-            }
-            label->setScale(formatting.getSize());
-            // The text starts or ends at the box's edge: the node moves there, the label hangs off it.
-            switch (horizontal) {
-                case engine::TextHAlignment::Right:
-                    label->setAnchorPoint(engine::Point(1.0f, 0.5f));
-                    mAlignmentShiftX = box.width / 2;
-                    break;
-                case engine::TextHAlignment::Left:
-                    label->setAnchorPoint(engine::Point(0.0f, 0.5f));
-                    mAlignmentShiftX = -box.width / 2;
-                    break;
-                case engine::TextHAlignment::Center:
-                    label->setAnchorPoint(centre);
-                    break;
-            }
-            if (mAlignmentShiftX != 0) {
-                setPosition(position.x + mAlignmentShiftX, position.y);
-                mShiftedPosition = getPosition();
-            }
-            label->setPosition(0, 0);
-            if (!reused) addChild(label);
-            mBMFontLabel = label;
-        } else {
-            reportUnshowable(id.str());
-        }
-        return;
+void CCText::showBMFontText(const std::string& shown, const TextFormatting& formatting,
+                            engine::TextHAlignment horizontal, engine::LabelBMFont* reused) {
+    const float boxWidth = getContentSize().width;
+    engine::LabelBMFont* label = reused;
+    if (label) {
+        label->setStringWidthAndAlignment(shown, boxWidth, horizontal);
+    } else {
+        label = engine::LabelBMFont::create(shown, formatting.getFont()->str(), boxWidth, horizontal);
+        if (!label) return;  // the engine reports a font it cannot load
     }
+    label->setScale(formatting.getSize());
+    // The text starts or ends at the box's edge: the node moves there, the label hangs off it.
+    switch (horizontal) {
+        case engine::TextHAlignment::Right:
+            label->setAnchorPoint(engine::Point(1.0f, 0.5f));
+            mAlignmentShiftX = boxWidth / 2;
+            break;
+        case engine::TextHAlignment::Left:
+            label->setAnchorPoint(engine::Point(0.0f, 0.5f));
+            mAlignmentShiftX = -boxWidth / 2;
+            break;
+        case engine::TextHAlignment::Center:
+            label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            break;
+    }
+    if (mAlignmentShiftX != 0) {
+        setPosition(getPositionX() + mAlignmentShiftX, getPositionY());
+        mShiftedPosition = getPosition();
+    }
+    label->setPosition(0, 0);
+    if (!reused) addChild(label);
+    mBMFontLabel = label;
+}
 
+void CCText::showPicture(const TextFormatting& formatting, const std::string& id) {
     // A file text: the formatting's font names the picture, "sheet.plist;frame" or an image file.
     if (formatting.getKind() != TextFormatting::kBMP) {
-        reportUnshowable(id.str());
+        reportUnshowable(id);
         return;
     }
     const std::string& reference = formatting.getFont()->str();
@@ -193,7 +206,7 @@ void CCText::SetTextWithString(const engine::String& id) {
         sprite = engine::Sprite::create(reference);
     }
     if (!sprite) return;
-    sprite->setAnchorPoint(centre);
+    sprite->setAnchorPoint(engine::Point(0.5f, 0.5f));
     sprite->setPosition(0, 0);
     addChild(sprite);
     mImageSprite = sprite;

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/base/ref_ptr.h"
 #include "engine/base/values.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ class Sprite;
 }  // namespace engine
 
 namespace qim {
+
+class Text;
+class TextFormatting;
 
 inline constexpr const char* kCCTextTitle = "QIMExtensions/QIMCommon/Textbox/CCText";
 
@@ -43,8 +48,17 @@ protected:
     CCText();
 
 private:
+    // The phases of a text change: which label can stay, taking off what was shown, then showing
+    // the new text as a TrueType label, a bitmap-font label or a picture.
+    engine::RefPtr<engine::LabelBMFont> reusableLabelFor(const Text* entry) const;
     bool canReuseBMFontLabel(const std::string& font) const;
+    void takeOffShownText(engine::LabelBMFont* kept);
     void resetReusedLabel(engine::LabelBMFont& label);
+    void showTTFText(const std::string& shown, const TextFormatting& formatting, engine::TextHAlignment horizontal,
+                     engine::TextVAlignment vertical);
+    void showBMFontText(const std::string& shown, const TextFormatting& formatting, engine::TextHAlignment horizontal,
+                        engine::LabelBMFont* reused);
+    void showPicture(const TextFormatting& formatting, const std::string& id);
 
     // Children of this node; not owned separately.
     engine::LabelTTF* mTTFLabel = nullptr;

@@ -19,7 +19,7 @@ desktop_host::ParsedOptions parse(std::vector<std::string> arguments) {
     return desktop_host::parseDesktopOptions(arguments);
 }
 
-TEST(DesktopOptions, noArgumentsGiveTheDefaults) {
+TEST(DesktopOptions, no_arguments_give_the_defaults) {
     const auto parsed = parse({});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.windowWidth, 1280);
@@ -35,7 +35,7 @@ TEST(DesktopOptions, noArgumentsGiveTheDefaults) {
     EXPECT_EQ(parsed.options.configFile, "");
 }
 
-TEST(DesktopOptions, everyOptionIsRead) {
+TEST(DesktopOptions, every_option_is_read) {
     const auto parsed = parse({"--assets", "/opt/game/assets", "--size", "1024x768", "--seed", "1609459200",
                                "--screenshot-after", "2.5", "shot.png", "--frames", "300", "--script", "round.txt", "--lang", "fr",
                                "--fullscreen", "--config", "/tmp/BlackjackConfig.xml"});
@@ -59,7 +59,7 @@ TEST(DesktopOptions, everyOptionIsRead) {
     EXPECT_EQ(parse({"--size", "800X600"}).options.windowWidth, 800);
 }
 
-TEST(DesktopOptions, aRepeatedOptionTakesItsLastValueAndAnEqualsSignJoinsAValue) {
+TEST(DesktopOptions, a_repeated_option_takes_its_last_value_and_an_equals_sign_joins_a_value) {
     const auto parsed = parse({"--size", "800x600", "--size=1024x768", "--frames", "010"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.windowWidth, 1024);
@@ -70,7 +70,7 @@ TEST(DesktopOptions, aRepeatedOptionTakesItsLastValueAndAnEqualsSignJoinsAValue)
 
 // Every message is the command-line library's, naming the option and the value (or the argument it
 // did not expect).
-TEST(DesktopOptions, badCommandLinesAreRefusedWithTheOptionAndTheValueNamed) {
+TEST(DesktopOptions, bad_command_lines_are_refused_with_the_option_and_the_value_named) {
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
         {{"--windowed"}, {"--windowed", "not expected"}},
         {{"--lang"}, {"--lang", "missing"}},
@@ -112,7 +112,7 @@ TEST(DesktopOptions, badCommandLinesAreRefusedWithTheOptionAndTheValueNamed) {
     }
 }
 
-TEST(DesktopOptions, theHelpNamesEveryOptionAndGivesTheScriptFormat) {
+TEST(DesktopOptions, the_help_names_every_option_and_gives_the_script_format) {
     const std::string usage = desktop_host::desktopUsage("blackjack");
     for (const char* part : {"--assets", "--size", "--seed", "--screenshot-after", "--frames", "--script", "--lang", "--fullscreen",
                              "--config", "1280x720",
@@ -143,7 +143,7 @@ int runProgram(const std::string& arguments, std::string& out, std::string& err)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(DesktopProgram, aBadOptionOrAScriptThatCannotBeOpenedStopsWithExitCode2AndTheReason) {
+TEST(DesktopProgram, a_bad_option_or_a_script_that_cannot_be_opened_stops_with_exit_code_2_and_the_reason) {
     std::string out, err;
     EXPECT_EQ(runProgram("--size 12", out, err), 2);
     EXPECT_NE(err.find("--size: Value 12 is not WIDTHxHEIGHT"), std::string::npos) << err;
@@ -156,7 +156,7 @@ TEST(DesktopProgram, aBadOptionOrAScriptThatCannotBeOpenedStopsWithExitCode2AndT
     EXPECT_NE(err.find("--config /nonexistent-folder/BlackjackConfig.xml: cannot be opened"), std::string::npos) << err;
 }
 
-TEST(DesktopProgram, helpExitsWith0AndPrintsTheOptions) {
+TEST(DesktopProgram, help_exits_with_0_and_prints_the_options) {
     std::string out, err;
     EXPECT_EQ(runProgram("--help", out, err), 0);
     EXPECT_NE(out.find("--screenshot-after"), std::string::npos) << out;

@@ -13,7 +13,7 @@ namespace {
 
 using Kind = desktop_host::ScriptStep::Kind;
 
-TEST(DesktopScript, stepsComeOutInTimeOrderAsGameTimePasses) {
+TEST(DesktopScript, steps_come_out_in_time_order_as_game_time_passes) {
     const auto script = desktop_host::InputScript::parse(
         "# a short round\n"
         "at 2 key Keypad Enter  \n"
@@ -69,7 +69,7 @@ TEST(DesktopScript, stepsComeOutInTimeOrderAsGameTimePasses) {
     EXPECT_TRUE(s.takeDue(200).empty());
 }
 
-TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
+TEST(DesktopScript, bad_lines_are_skipped_with_file_and_line_named) {
     engine::LogCapture log;
     const auto script = desktop_host::InputScript::parse(
         "at 1 click 10 20\n"       // 1 good
@@ -115,7 +115,7 @@ TEST(DesktopScript, badLinesAreSkippedWithFileAndLineNamed) {
     EXPECT_FALSE(log.contains("round.txt:14:"));
 }
 
-TEST(DesktopScript, aMissingFileIsLoggedAndPlaysNothing) {
+TEST(DesktopScript, a_missing_file_is_logged_and_plays_nothing) {
     engine::LogCapture log;
     EXPECT_FALSE(desktop_host::InputScript::load("/nonexistent/folder/round.txt"));
     EXPECT_TRUE(log.contains("/nonexistent/folder/round.txt")) << log.dump();

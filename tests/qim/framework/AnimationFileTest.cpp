@@ -16,7 +16,7 @@ namespace {
 
 using AnimationFiles = FrameworkFixture;
 
-TEST_F(AnimationFiles, FramesLastTheirDelayUnitsInTenthsAndTheLoopCountRepeatsThem) {
+TEST_F(AnimationFiles, frames_last_their_delay_units_in_tenths_and_the_loop_count_repeats_them) {
     engine::Animation* blink = BaseScene::loadCCAnimationXml("Layouts/blink.xml");
     ASSERT_NE(blink, nullptr);
     ASSERT_EQ(blink->getFrames().size(), 3u);
@@ -32,7 +32,7 @@ TEST_F(AnimationFiles, FramesLastTheirDelayUnitsInTenthsAndTheLoopCountRepeatsTh
     EXPECT_TRUE(frameworkLines().empty()) << engine_.log().dump();
 }
 
-TEST_F(AnimationFiles, ASecondFileWithTheSameNameGetsTheFirstAnimation) {
+TEST_F(AnimationFiles, a_second_file_with_the_same_name_gets_the_first_animation) {
     engine::Animation* first = BaseScene::loadCCAnimationXml("Layouts/blink.xml");
     engine::Animation* second = BaseScene::loadCCAnimationXml("Layouts/blink-again.xml");
     EXPECT_EQ(second, first);
@@ -40,7 +40,7 @@ TEST_F(AnimationFiles, ASecondFileWithTheSameNameGetsTheFirstAnimation) {
     EXPECT_EQ(second->getLoops(), 3u);
 }
 
-TEST_F(AnimationFiles, MissingImagesAreLeftOutOneLogLineEach) {
+TEST_F(AnimationFiles, missing_images_are_left_out_one_log_line_each) {
     engine::Animation* ghost = BaseScene::loadCCAnimationXml("Layouts/ghost.xml");
     ASSERT_NE(ghost, nullptr);
     EXPECT_TRUE(ghost->getFrames().empty());
@@ -48,7 +48,7 @@ TEST_F(AnimationFiles, MissingImagesAreLeftOutOneLogLineEach) {
                                                           "Animation Frame Not Found = k2vnope2"}));
 }
 
-TEST_F(AnimationFiles, FilesWithPartsMissingAreNamedInOneLine) {
+TEST_F(AnimationFiles, files_with_parts_missing_are_named_in_one_line) {
     struct Case {
         const char* file;
         bool made;
@@ -77,7 +77,7 @@ TEST_F(AnimationFiles, FilesWithPartsMissingAreNamedInOneLine) {
     EXPECT_NEAR(engine::AnimationCache::shared().animationByName("gappy")->getDuration(), 0.35, 1e-6);
 }
 
-TEST_F(AnimationFiles, TheRestoreFlagIsTrueUnlessEmptyZeroOrFalse) {
+TEST_F(AnimationFiles, the_restore_flag_is_true_unless_empty_zero_or_false) {
     engine::testing::TempAssets files;
     const std::string sheet = BJ_SOURCE_DIR "/tests/qim/fixtures/Sprites/tiny.plist";
     struct Case {
@@ -110,7 +110,7 @@ TEST_F(AnimationFiles, TheRestoreFlagIsTrueUnlessEmptyZeroOrFalse) {
 
 // A frame of 0 units is shown for no time (the frames around it keep theirs); a negative, missing or
 // unreadable delay is logged and lasts the one-unit default.
-TEST_F(AnimationFiles, OddLoopCountsPlayOnceZeroDelaysLastNothingAndUnreadableDelaysOneUnit) {
+TEST_F(AnimationFiles, odd_loop_counts_play_once_zero_delays_last_nothing_and_unreadable_delays_one_unit) {
     engine::testing::TempAssets files;
     const std::string sheet = BJ_SOURCE_DIR "/tests/qim/fixtures/Sprites/tiny.plist";
     struct Case {
@@ -158,7 +158,7 @@ TEST_F(AnimationFiles, OddLoopCountsPlayOnceZeroDelaysLastNothingAndUnreadableDe
 }
 
 // A frame of no time is passed over: the sprite goes from the frame before it to the frame after.
-TEST_F(AnimationFiles, AFrameOfZeroUnitsIsNeverShown) {
+TEST_F(AnimationFiles, a_frame_of_zero_units_is_never_shown) {
     engine::testing::TempAssets files;
     const std::string sheet = BJ_SOURCE_DIR "/tests/qim/fixtures/Sprites/tiny.plist";
     const std::string path = files.write(

@@ -10,7 +10,7 @@ namespace {
 
 using FocusNavigation = FrameworkFixture;
 
-TEST(TabIndexRecord, TheFiveArgumentFormTakesTheTabFilesOrderAndStoresUpLeftDownRight) {
+TEST(TabIndexRecord, the_five_argument_form_takes_the_tab_files_order_and_stores_up_left_down_right) {
     engine::RefPtr<TabIndex> record = engine::adoptRef(new TabIndex("btndeal"));
     for (int type = 0; type < 5; ++type) EXPECT_EQ(record->GetIndex(type), 0);
     EXPECT_FALSE(record->IsHovered());
@@ -42,7 +42,7 @@ TEST(TabIndexRecord, TheFiveArgumentFormTakesTheTabFilesOrderAndStoresUpLeftDown
     EXPECT_EQ(engine::adoptRef(new TabIndex())->GetName(), nullptr);
 }
 
-TEST_F(FocusNavigation, TheTabFileSetsEveryButtonsNeighboursAndTheDefaultFocus) {
+TEST_F(FocusNavigation, the_tab_file_sets_every_buttons_neighbours_and_the_default_focus) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     struct Case {
         const char* selector;
@@ -70,7 +70,7 @@ TEST_F(FocusNavigation, TheTabFileSetsEveryButtonsNeighboursAndTheDefaultFocus) 
     EXPECT_EQ(screen->ui<engine::Node>("k2vstar")->getUserObject(), nullptr);
 }
 
-TEST_F(FocusNavigation, TabFilesWithoutTabsOrWithAnUnknownDefaultGiveNoFocus) {
+TEST_F(FocusNavigation, tab_files_without_tabs_or_with_an_unknown_default_give_no_focus) {
     for (const char* file : {"Layouts/nav-nobuttontabs.tab", "Layouts/nav-unknownhover.tab", "Layouts/nosuch.tab"}) {
         SCOPED_TRACE(file);
         RecordingScreen* screen = screenWith("Layouts/nav.xml", file);
@@ -81,7 +81,7 @@ TEST_F(FocusNavigation, TabFilesWithoutTabsOrWithAnUnknownDefaultGiveNoFocus) {
     EXPECT_EQ(screen->tab("btn1")->GetId(), 0);
 }
 
-TEST_F(FocusNavigation, DirectionKeysWalkTheTabOrderSkippingHiddenAndDisabledButtons) {
+TEST_F(FocusNavigation, direction_keys_walk_the_tab_order_skipping_hidden_and_disabled_buttons) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     engine::Dictionary* ui = screen->mUIDictionary.get();
     auto focused = [ui]() -> std::string {
@@ -133,7 +133,7 @@ TEST_F(FocusNavigation, DirectionKeysWalkTheTabOrderSkippingHiddenAndDisabledBut
     }
 }
 
-TEST_F(FocusNavigation, WithoutAFocusOrWithoutHandsetModeNothingMoves) {
+TEST_F(FocusNavigation, without_a_focus_or_without_handset_mode_nothing_moves) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav-unknownhover.tab");
     engine::Dictionary* ui = screen->mUIDictionary.get();
     EXPECT_FALSE(HandSet::SetHighLightOn(ui, kTabTypeRight));
@@ -152,7 +152,7 @@ TEST_F(FocusNavigation, WithoutAFocusOrWithoutHandsetModeNothingMoves) {
     EXPECT_FALSE(off->tab("btn2")->IsHovered());
 }
 
-TEST_F(FocusNavigation, TheFocusPulsesBetweenLargeAndSmallOnlyOnButtonsThatZoomWhenTouched) {
+TEST_F(FocusNavigation, the_focus_pulses_between_large_and_small_only_on_buttons_that_zoom_when_touched) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     scene->addChild(screen);
@@ -188,7 +188,7 @@ TEST_F(FocusNavigation, TheFocusPulsesBetweenLargeAndSmallOnlyOnButtonsThatZoomW
     EXPECT_EQ(still->getActionByTag(kHoverActionTag), nullptr);
 }
 
-TEST_F(FocusNavigation, SetHoverOnWithAPreviousButtonMovesTheMarkAndTheLook) {
+TEST_F(FocusNavigation, set_hover_on_with_a_previous_button_moves_the_mark_and_the_look) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     auto* one = screen->ui<engine::Node>("btn1");
     auto* two = screen->ui<engine::Node>("btn2");
@@ -210,7 +210,7 @@ TEST_F(FocusNavigation, SetHoverOnWithAPreviousButtonMovesTheMarkAndTheLook) {
 
 // No name leaves the focus where it is; an empty name is a name, one that no button has, so it takes
 // the focus away and gives it to nobody.
-TEST_F(FocusNavigation, SetHoverOnByNameWithoutANameKeepsTheFocusAndWithAnEmptyNameClearsIt) {
+TEST_F(FocusNavigation, set_hover_on_by_name_without_a_name_keeps_the_focus_and_with_an_empty_name_clears_it) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     engine::Dictionary* buttons = screen->mUIDictionary.get();
     auto* one = screen->ui<engine::Node>("btn1");
@@ -229,7 +229,7 @@ TEST_F(FocusNavigation, SetHoverOnByNameWithoutANameKeepsTheFocusAndWithAnEmptyN
     EXPECT_EQ(HandSet::FindHoverObject(buttons), screen->ui<engine::Node>("btn2"));
 }
 
-TEST_F(FocusNavigation, TheSelectKeyClicksTheFocusedButtonOnlyWhenItIsShownAndOn) {
+TEST_F(FocusNavigation, the_select_key_clicks_the_focused_button_only_when_it_is_shown_and_on) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     auto* one = screen->ui<engine::ControlButton>("btn1");
     int clicks = 0;
@@ -253,7 +253,7 @@ TEST_F(FocusNavigation, TheSelectKeyClicksTheFocusedButtonOnlyWhenItIsShownAndOn
     EXPECT_EQ(frameworkLines(), std::vector<std::string>{"Error unable to find a highlighted control widget"});
 }
 
-TEST_F(FocusNavigation, TouchingAButtonMovesTheFocusToItBeforeItsClickHandlerRuns) {
+TEST_F(FocusNavigation, touching_a_button_moves_the_focus_to_it_before_its_click_handler_runs) {
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     scene->addChild(screen);
