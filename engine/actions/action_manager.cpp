@@ -61,6 +61,7 @@ void ActionManager::removeAction(Action* action) {
         for (auto& e : t->actions) {
             if (!e.removed && e.action.get() == action) {
                 e.removed = true;
+                purgeNeeded_ = true;
                 stopEntry(action);
                 if (!updating_) update(-1.0f);
                 return;
@@ -75,6 +76,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     for (auto& e : entry->actions) {
         if (!e.removed && e.action->getTag() == tag) {
             e.removed = true;
+            purgeNeeded_ = true;
             stopEntry(e.action.get());
             break;
         }
@@ -88,6 +90,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto& e : entry->actions) {
         if (!e.removed) {
             e.removed = true;
+            purgeNeeded_ = true;
             stopEntry(e.action.get());
         }
     }
@@ -99,6 +102,7 @@ void ActionManager::removeAllActions() {
         for (auto& e : t->actions)
             if (!e.removed) {
                 e.removed = true;
+                purgeNeeded_ = true;
                 stopEntry(e.action.get());
             }
     if (!updating_) update(-1.0f);
@@ -150,6 +154,7 @@ void ActionManager::update(float dt) {
                 Entry& e = t->actions[ai];
                 if (!e.removed && action->isDone()) {
                     e.removed = true;
+                    purgeNeeded_ = true;
                     stopEntry(action.get());
                 }
                 if (t->paused) break;
@@ -157,6 +162,10 @@ void ActionManager::update(float dt) {
         }
         updating_ = false;
     }
+    // Nothing was removed (most frames): nothing to purge.
+    if (!purgeNeeded_) return;
+    // Cleared first: a removal while the purge releases nodes asks for a purge of its own.
+    purgeNeeded_ = false;
     // Purge: drop removed actions, then targets without actions. Releasing a node may delete it,
     // and its destructor may call back into this manager, so collect first and release after.
     // The two lists borrow storage kept from frame to frame (a nested purge finds it taken and

@@ -49,6 +49,7 @@ private:
     std::vector<RefPtr<Action>> droppedScratch_;
     uint64_t frame_ = 0;
     bool updating_ = false;
+    bool purgeNeeded_ = false;  // an entry was marked removed since the last purge
 };
 
 }  // namespace engine

@@ -90,6 +90,7 @@ void LabelBMFont::storeText(const std::string& text, const char* call) {
     if (kept.size() < text.size())
         logDebug(kLogTag, "LabelBMFont::%s: a text of %zu bytes is cut to its first %zu (at most %zu): \"%s\"", call,
                  text.size(), kept.size(), kMaxTextBytes, logExcerpt(text).c_str());
+    if (kept != text_) ++textRevision_;
     text_.assign(kept);
 }
 

@@ -36,6 +36,9 @@ public:
     // again when all three are as they were (a text node reusing its label for a new text).
     void setStringWidthAndAlignment(const std::string& text, float lineWidth, TextHAlignment alignment);
     const std::string& getString() const { return text_; }
+    // Counts the changes of the text: a reader that polls a label learns it is unchanged without
+    // comparing the text.
+    uint64_t getTextRevision() const { return textRevision_; }
     void setWidth(float lineWidth);
     float getWidth() const { return lineWidth_; }
     void setAlignment(TextHAlignment alignment);
@@ -55,6 +58,7 @@ protected:
     // Stores the text, cut to kMaxTextBytes with a log line naming `call` when it is longer.
     void storeText(const std::string& text, const char* call);
     std::string text_;
+    uint64_t textRevision_ = 0;
     float lineWidth_ = 0;
     TextHAlignment alignment_ = TextHAlignment::Left;
     RefPtr<BMFontConfiguration> config_;

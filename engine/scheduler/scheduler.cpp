@@ -34,6 +34,8 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 bool Scheduler::pausedTarget(const void* target) const {
+    // Most frames nothing is paused: no lookup per timer and update then.
+    if (pausedCount_ == 0) return false;
     auto it = paused_.find(target);
     return it != paused_.end() && it->second;
 }
@@ -41,7 +43,7 @@ bool Scheduler::pausedTarget(const void* target) const {
 void Scheduler::schedule(SchedulerFunc func, const void* target, const std::string& key, float interval,
                          unsigned repeat, float delay, bool paused) {
     if (!func) return;
-    if (!paused_.count(target)) paused_[target] = paused;
+    if (paused_.emplace(target, paused).second && paused) ++pausedCount_;
     // While a frame runs, anything (re)scheduled waits for the next frame: mark it with the frame
     // number that update() is running, or with the next one when called between frames.
     uint64_t addedFrame = updating_ ? frame_ : 0;
@@ -94,7 +96,7 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 
 void Scheduler::scheduleUpdate(SchedulerFunc func, const void* target, int priority, bool paused) {
     if (!func) return;
-    if (!paused_.count(target)) paused_[target] = paused;
+    if (paused_.emplace(target, paused).second && paused) ++pausedCount_;
     for (auto& update : updates_)
         if (!update->removed && update->target == target) update->removed = true;
     auto update = std::make_unique<Update>();
@@ -130,7 +132,10 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
         if (update->target == target) update->removed = true;
     // The pause goes too: a freed node's address may come back as another object, whose timers
     // must not start paused. (A node that is cleaned up but kept schedules paused again itself.)
-    paused_.erase(target);
+    if (auto it = paused_.find(target); it != paused_.end()) {
+        if (it->second) --pausedCount_;
+        paused_.erase(it);
+    }
     if (!updating_) purge();
 }
 
@@ -140,14 +145,22 @@ void Scheduler::unscheduleAll() {
     if (!updating_) {
         purge();
         paused_.clear();
+        pausedCount_ = 0;
     }
 }
 
-void Scheduler::pauseTarget(const void* target) { paused_[target] = true; }
+void Scheduler::pauseTarget(const void* target) {
+    bool& paused = paused_[target];
+    if (!paused) ++pausedCount_;
+    paused = true;
+}
 
 void Scheduler::resumeTarget(const void* target) {
     auto it = paused_.find(target);
-    if (it != paused_.end()) it->second = false;
+    if (it != paused_.end() && it->second) {
+        it->second = false;
+        --pausedCount_;
+    }
 }
 
 bool Scheduler::isTargetPaused(const void* target) const { return pausedTarget(target); }

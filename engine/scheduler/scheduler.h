@@ -79,6 +79,7 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<Update>> updates_;
     std::unordered_map<const void*, bool> paused_;  // targets and whether they are paused
+    size_t pausedCount_ = 0;                        // how many of them are paused
     uint64_t nextSequence_ = 0;
     uint64_t frame_ = 0;
     float timeScale_ = 1;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include <time.h>
+
 #include <SDL.h>
 
 #include "engine/audio/sdl_sound_engine.h"
@@ -376,7 +378,13 @@ RunResult DesktopSession::run() {
                 if (!result.screenshotSaved) result.exitCode = 1;
             }
             window_.present();
-            ++result.presentedFrames;
+            if (++result.presentedFrames == 1) {
+                // On the monotonic clock, so a launcher can tell how long the start took.
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                engine::logDebug(kLogTag, "First frame shown at %lld.%09ld s (monotonic clock)",
+                                 static_cast<long long>(now.tv_sec), now.tv_nsec);
+            }
         }
         if (screenshotAfterDue) quitAfterFrame = true;
 

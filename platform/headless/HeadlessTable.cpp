@@ -93,14 +93,16 @@ engine::ControlButton* HeadlessTable::button(const std::string& selector) const 
     return dynamic_cast<engine::ControlButton*>(mTable->mUIDictionary->objectForKey(selector));
 }
 
-bool HeadlessTable::canPress(const std::string& selector) const {
-    engine::ControlButton* target = button(selector);
+bool HeadlessTable::canPress(const std::string& selector) const { return canPress(button(selector)); }
+
+bool HeadlessTable::canPress(const engine::ControlButton* target) const {
     return target && target->isRunning() && target->isEnabled() && target->isVisible() && target->hasVisibleParents();
 }
 
-bool HeadlessTable::press(const std::string& selector) {
-    if (!canPress(selector)) return false;
-    engine::ControlButton* target = button(selector);
+bool HeadlessTable::press(const std::string& selector) { return press(button(selector)); }
+
+bool HeadlessTable::press(engine::ControlButton* target) {
+    if (!canPress(target)) return false;
     const engine::Size size = target->getContentSize();
     const engine::Point centre = target->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
     mEngine->touchDown(centre.x, centre.y);

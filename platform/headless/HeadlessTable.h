@@ -99,9 +99,12 @@ public:
     engine::ControlButton* button(const std::string& selector) const;
     // Whether a touch on it now would press it: shown (with every parent) and enabled.
     bool canPress(const std::string& selector) const;
+    bool canPress(const engine::ControlButton* target) const;
     // A touch down and up on the button's centre, through the touch dispatcher. False (and no touch)
     // when the button could not be pressed now.
     bool press(const std::string& selector);
+    // The same for a button looked up once (a driver that presses the same buttons every round).
+    bool press(engine::ControlButton* target);
     bool pressChip(int value) { return press("btnchip" + std::to_string(value)); }
     // Presses chips (largest first) until the bet has grown by `amount`; false when it cannot.
     bool betAmount(int amount);

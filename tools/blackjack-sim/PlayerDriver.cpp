@@ -2,7 +2,9 @@
 #include "tools/blackjack-sim/PlayerDriver.h"
 
 #include <cstdlib>
+#include <iterator>
 
+#include "engine/scene/label_bmfont.h"
 #include "game/table/Card.h"
 #include "game/table/GameWorldScene.h"
 #include "game/table/Player.h"
@@ -16,7 +18,6 @@ constexpr int kChips[] = {10, 20, 50, 100};  // ascending
 // No round needs this long; past it the table has stopped offering presses.
 constexpr long kStuckFrames = 120 * 60;
 
-std::string ChipSelector(int value) { return "btnchip" + std::to_string(value); }
 
 // Copies a hand's cards when they changed since the last frame (no allocation otherwise).
 void Follow(const Player* hand, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
@@ -41,14 +42,27 @@ PlayerDriver::PlayerDriver(HeadlessTable& table, Strategy& strategy, int targetB
     splitText_ = HeadlessTable::TextOf("splitcondition");
     doubleText_ = HeadlessTable::TextOf("doublecondition");
     refilledText_ = HeadlessTable::TextOf("refilled");
+    dealButton_ = table.button("btndeal");
+    betButton_ = table.button("btnbet");
+    for (size_t i = 0; i < std::size(kChips); ++i) chipButtons_[i] = table.button("btnchip" + std::to_string(kChips[i]));
 }
+
+engine::ControlButton* PlayerDriver::chipButton(int value) const {
+    for (size_t i = 0; i < std::size(kChips); ++i) {
+        if (kChips[i] == value) return chipButtons_[i];
+    }
+    return nullptr;
+}
+
+int PlayerDriver::credits() { return credits_.read(table_.table().mCreditLabel.get()); }
+int PlayerDriver::bet() { return bet_.read(table_.table().mBetLabel.get()); }
 
 int PlayerDriver::AmountWatch::read(const engine::LabelBMFont* label) {
     if (!label) return 0;
-    const std::string& text = label->getString();
-    if (text != text_) {
-        text_ = text;
-        value_ = std::atoi(text_.c_str());
+    if (label != label_ || label->getTextRevision() != revision_) {
+        label_ = label;
+        revision_ = label->getTextRevision();
+        value_ = std::atoi(label->getString().c_str());
     }
     return value_;
 }
@@ -85,25 +99,25 @@ Offer PlayerDriver::offerShown() const {
     return Offer::None;
 }
 
-Situation PlayerDriver::situation(const std::vector<SeenCard>& hand, bool splitHand) const {
+Situation PlayerDriver::situation(const std::vector<SeenCard>& hand, bool splitHand) {
     Situation s;
     s.hand = &hand;
     s.dealerUpRank = UpCardRank(*table_.rules().mDealer);
-    s.credits = table_.credits();
-    s.bet = table_.bet();
+    s.credits = credits();
+    s.bet = bet();
     s.splitHand = splitHand;
     return s;
 }
 
 bool PlayerDriver::pressChip(int value) {
-    const int before = table_.bet();
-    if (!table_.press(ChipSelector(value))) return false;
-    return table_.bet() == before + value;
+    const int before = bet();
+    if (!table_.press(chipButton(value))) return false;
+    return bet() == before + value;
 }
 
 bool PlayerDriver::waitUntilBettingOpens(std::string& error) {
     for (long frame = 0; frame < kStuckFrames; ++frame) {
-        if (table_.buttonState() == kBtnTxtBetting && roundCleared() && table_.canPress(ChipSelector(10))) return true;
+        if (table_.buttonState() == kBtnTxtBetting && roundCleared() && table_.canPress(chipButtons_[0])) return true;
         tick();
     }
     error = "the chips were not offered for betting";
@@ -112,7 +126,7 @@ bool PlayerDriver::waitUntilBettingOpens(std::string& error) {
 
 bool PlayerDriver::placeBet(std::string& error) {
     // Bet the stake, or what the credits allow when they are short, one chip per frame.
-    int remaining = std::min(targetBet_, table_.credits() / 10 * 10);
+    int remaining = std::min(targetBet_, credits() / 10 * 10);
     while (remaining > 0) {
         int chip = 0;
         for (int value : kChips) {
@@ -126,7 +140,7 @@ bool PlayerDriver::placeBet(std::string& error) {
         tick();
     }
     for (long frame = 0; frame < kStuckFrames; ++frame) {
-        if (table_.buttonState() == kBtnTxtBetting && table_.canPress("btndeal")) return true;
+        if (table_.buttonState() == kBtnTxtBetting && table_.canPress(dealButton_)) return true;
         tick();
     }
     error = "Deal was not offered after the bet was placed";
@@ -137,10 +151,10 @@ bool PlayerDriver::playRound(long number, RoundRecord& round, std::string& error
     round = RoundRecord();
     round.round = number;
     if (!waitUntilBettingOpens(error)) return false;
-    round.creditsStart = table_.credits();
+    round.creditsStart = credits();
     if (!placeBet(error)) return false;
-    round.bet = table_.bet();
-    table_.press("btndeal");
+    round.bet = bet();
+    table_.press(dealButton_);
     observe();
 
     bool answered = false;     // the round's one offer has been answered
@@ -164,13 +178,13 @@ bool PlayerDriver::playRound(long number, RoundRecord& round, std::string& error
         if (doubling) {
             DoubleSituation d;
             d.baseBet = doubleBase;
-            d.added = table_.bet() - doubleBase;
-            d.credits = table_.credits();
+            d.added = bet() - doubleBase;
+            d.credits = credits();
             for (int value : kChips) {
-                if (value <= d.credits && d.added + value <= doubleBase && table_.canPress(ChipSelector(value)))
+                if (value <= d.credits && d.added + value <= doubleBase && table_.canPress(chipButton(value)))
                     d.legalChips.push_back(value);
             }
-            const bool hitShown = d.added > 0 && table_.canPress("btnbet");
+            const bool hitShown = d.added > 0 && table_.canPress(betButton_);
             if (d.legalChips.empty() && !hitShown) continue;  // the panel is still coming in
             const int chip = strategy_.doubleChip(d);
             if (chip > 0) {
@@ -179,8 +193,8 @@ bool PlayerDriver::playRound(long number, RoundRecord& round, std::string& error
                     return false;
                 }
             } else if (hitShown) {
-                round.doubleAdd = table_.bet() - doubleBase;
-                table_.press("btnbet");
+                round.doubleAdd = bet() - doubleBase;
+                table_.press(betButton_);
                 round.moves.push_back(Move::Hit);
                 doubling = false;
                 doubleTaken = true;
@@ -188,7 +202,7 @@ bool PlayerDriver::playRound(long number, RoundRecord& round, std::string& error
             continue;
         }
 
-        if (!table_.canPress("btndeal") || !table_.canPress("btnbet")) continue;
+        if (!table_.canPress(dealButton_) || !table_.canPress(betButton_)) continue;
 
         if (state == kBtnTxtQuestion && !answered) {
             const Offer offer = offerShown();
@@ -197,12 +211,12 @@ bool PlayerDriver::playRound(long number, RoundRecord& round, std::string& error
             const bool yes = strategy_.acceptOffer(offer, situation(last_.player, false));
             round.answer = yes ? Answer::Yes : Answer::No;
             answered = true;
-            if (offer == Offer::Insurance && yes) round.insuranceStake = table_.bet() / 2;
+            if (offer == Offer::Insurance && yes) round.insuranceStake = bet() / 2;
             if (offer == Offer::Double && yes) {
                 doubling = true;
-                doubleBase = table_.bet();
+                doubleBase = bet();
             }
-            table_.press(yes ? "btndeal" : "btnbet");
+            table_.press(yes ? dealButton_ : betButton_);
             continue;
         }
 
@@ -212,7 +226,7 @@ bool PlayerDriver::playRound(long number, RoundRecord& round, std::string& error
             const bool onSecond = split && mainDone;
             const std::vector<SeenCard>& hand = onSecond ? last_.second : last_.player;
             const bool hit = strategy_.hit(situation(hand, split));
-            table_.press(hit ? "btnbet" : "btndeal");
+            table_.press(hit ? betButton_ : dealButton_);
             round.moves.push_back(hit ? Move::Hit : Move::Stand);
             if (hit) {
                 if (split && !onSecond) ++mainHits;
@@ -241,7 +255,7 @@ void PlayerDriver::finish(RoundRecord& round) {
     round.win = last_.win;
     round.creditsAtSettlement = last_.credits;
     round.betAtSettlement = last_.bet;
-    round.creditsEnd = table_.credits();
+    round.creditsEnd = credits();
     round.refilled = !refilledText_.empty() && table_.message() == refilledText_;
     observe();
 }

@@ -1,6 +1,7 @@
 // Plays one round on the real table as a player would: chips, Deal, Yes/No, Hit/Stand, pressed only when shown and enabled, with frames of 1/60 s in between.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class HeadlessTable;
 class Player;
 
 namespace engine {
+class ControlButton;
 class LabelBMFont;
 }
 
@@ -42,13 +44,14 @@ private:
     };
 
     // An amount label read as the table's code reads it ("%d" text), parsed again only when its
-    // text changed: the driver looks at six labels every frame.
+    // text changed (the label counts its changes): the driver looks at six labels every frame.
     class AmountWatch {
     public:
         int read(const engine::LabelBMFont* label);
 
     private:
-        std::string text_;
+        const engine::LabelBMFont* label_ = nullptr;
+        uint64_t revision_ = 0;
         int value_ = 0;
     };
 
@@ -56,8 +59,11 @@ private:
     void observe();
     bool roundCleared() const;
     Offer offerShown() const;
-    Situation situation(const std::vector<SeenCard>& hand, bool splitHand) const;
+    Situation situation(const std::vector<SeenCard>& hand, bool splitHand);
     bool pressChip(int value);
+    engine::ControlButton* chipButton(int value) const;
+    int credits();
+    int bet();
     bool placeBet(std::string& error);
     bool waitUntilBettingOpens(std::string& error);
     void finish(RoundRecord& round);
@@ -69,6 +75,10 @@ private:
     AmountWatch playerTotal_, secondTotal_, dealerTotal_, win_, credits_, bet_;
     std::vector<Card*> seenPlayer_, seenSecond_, seenDealer_;
     std::string insuranceText_, splitText_, doubleText_, refilledText_;
+    // The buttons the driver presses, looked up once: the table keeps them for its whole life.
+    engine::ControlButton* dealButton_ = nullptr;  // Deal, Stand, Yes
+    engine::ControlButton* betButton_ = nullptr;   // Clear, Hit, No
+    engine::ControlButton* chipButtons_[4] = {};    // 10, 20, 50, 100
 };
 
 }  // namespace sim
