@@ -99,7 +99,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EngineDemo, TheProgramWritesThePictureThisSceneDraws) {
+TEST_F(EngineDemo, the_program_writes_the_picture_this_scene_draws) {
     sdltest::TempFolder dir;
     const std::string png = dir.file("demo.png");
     ASSERT_EQ(run(std::string("'") + BJ_ENGINE_DEMO + "' --png '" + png + "' > /dev/null 2>&1"), 0);
@@ -121,7 +121,7 @@ TEST_F(EngineDemo, TheProgramWritesThePictureThisSceneDraws) {
     EXPECT_GT(back.r, back.b + 50);
 }
 
-TEST_F(EngineDemo, TheWindowShowsTheSamePicture) {
+TEST_F(EngineDemo, the_window_shows_the_same_picture) {
     // SDL's offscreen video driver gives a window without a display; its renderer may be a GPU
     // one (through EGL) or the software one, so the pictures agree within sampling differences.
     sdltest::TempFolder dir;
@@ -150,7 +150,7 @@ TEST_F(EngineDemo, TheWindowShowsTheSamePicture) {
     EXPECT_GT(double(close), 0.97 * 1280 * 720);
 }
 
-TEST_F(EngineDemo, TheProgramRefusesBadOptionsAndAMissingAssetsFolder) {
+TEST_F(EngineDemo, the_program_refuses_bad_options_and_a_missing_assets_folder) {
     sdltest::TempFolder dir;
     const std::string demo = std::string("'") + BJ_ENGINE_DEMO + "'";
     EXPECT_EQ(run(demo + " --size 0x10 --png '" + dir.file("a.png") + "' > /dev/null 2>&1"), 2);
@@ -160,7 +160,7 @@ TEST_F(EngineDemo, TheProgramRefusesBadOptionsAndAMissingAssetsFolder) {
     EXPECT_EQ(run("test -e '" + dir.file("b.png") + "'"), 1) << "no picture is written without the assets";
 }
 
-TEST_F(EngineDemo, TheMirroredAndTurnedArrowsAreTheUprightOneMovedPixelForPixel) {
+TEST_F(EngineDemo, the_mirrored_and_turned_arrows_are_the_upright_one_moved_pixel_for_pixel) {
     // The arrow (40 × 34, drawn twice as big) is the fourth sprite, its turn the fifth, its mirror the sixth.
     const int w = 80, h = 68;
     const Point upright = picture.designToPixel(Point(L::kFirstSpriteX + 3 * L::kSpriteStep - w / 2, L::kSpriteRowY + h / 2));
@@ -183,7 +183,7 @@ TEST_F(EngineDemo, TheMirroredAndTurnedArrowsAreTheUprightOneMovedPixelForPixel)
     EXPECT_LT(turnMisses, ink / 50);
 }
 
-TEST_F(EngineDemo, TrueTypeLabelsSitInTheirBoxesAsAligned) {
+TEST_F(EngineDemo, true_type_labels_sit_in_their_boxes_as_aligned) {
     struct Expect {
         TextHAlignment h;
         TextVAlignment v;
@@ -218,7 +218,7 @@ TEST_F(EngineDemo, TrueTypeLabelsSitInTheirBoxesAsAligned) {
     }
 }
 
-TEST_F(EngineDemo, BitmapFontLabelsAreAlignedInTheirLineWidth) {
+TEST_F(EngineDemo, bitmap_font_labels_are_aligned_in_their_line_width) {
     const float left = L::kLabelBoxLeft, right = L::kLabelBoxLeft + L::kLabelBoxWidth;
     const float tops[3] = {L::kBitmapPanel.getMaxY() - 40, L::kBitmapPanel.getMaxY() - 86, L::kBitmapPanel.getMaxY() - 132};
     std::optional<Rect> inks[3];
@@ -234,7 +234,7 @@ TEST_F(EngineDemo, BitmapFontLabelsAreAlignedInTheirLineWidth) {
     for (const auto& ink : inks) EXPECT_LE(ink->getMaxX(), right + 2);
 }
 
-TEST_F(EngineDemo, TheButtonShowsEachStateWithoutSeams) {
+TEST_F(EngineDemo, the_button_shows_each_state_without_seams) {
     // Each state shows its own atlas picture at its natural 170 × 62; compare with the atlas itself.
     const PngPicture atlas(BJ_SOURCE_DIR "/assets/Resource1280x720/Sprites/k2velements.png");
     ASSERT_TRUE(atlas.loaded()) << IMG_GetError();
@@ -257,7 +257,7 @@ TEST_F(EngineDemo, TheButtonShowsEachStateWithoutSeams) {
     }
 }
 
-TEST_F(EngineDemo, TheScrollViewShowsItsContentOnlyInsideItsWindow) {
+TEST_F(EngineDemo, the_scroll_view_shows_its_content_only_inside_its_window) {
     ScrollView* view = scrollView();
     ASSERT_NE(view, nullptr);
     const auto pixelsOf = [&] {
@@ -297,7 +297,7 @@ TEST_F(EngineDemo, TheScrollViewShowsItsContentOnlyInsideItsWindow) {
     EXPECT_EQ(leaked, 0u) << "content drawn outside the window";
 }
 
-TEST_F(EngineDemo, AFieldOfAtlasSpritesIsOneMoreDrawCall) {
+TEST_F(EngineDemo, a_field_of_atlas_sprites_is_one_more_draw_call) {
     const size_t calls = picture.canvas().frameStats().drawCalls;
     const size_t quads = picture.canvas().frameStats().quads;
     const size_t culled = picture.canvas().frameStats().culled;  // scroll rows outside the window

@@ -36,7 +36,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FontLibrary, AFontInTheResourcesWinsOverTheSystemFonts) {
+TEST_F(FontLibrary, a_font_in_the_resources_wins_over_the_system_fonts) {
     const std::string bundled = readAll(kBundled);
     ASSERT_FALSE(bundled.empty());
     struct ResourceCase {
@@ -56,7 +56,7 @@ TEST_F(FontLibrary, AFontInTheResourcesWinsOverTheSystemFonts) {
     }
 }
 
-TEST_F(FontLibrary, ArialFindsAMetricCompatibleSystemFont) {
+TEST_F(FontLibrary, arial_finds_a_metric_compatible_system_font) {
     ASSERT_NE(SdlFontLibrary::shared().font("Arial", 17), nullptr);
     const std::string file = SdlFontLibrary::shared().resolvedFile("Arial");
     if (!std::filesystem::exists("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"))
@@ -64,14 +64,14 @@ TEST_F(FontLibrary, ArialFindsAMetricCompatibleSystemFont) {
     EXPECT_NE(file.find("LiberationSans-Regular"), std::string::npos) << file;
 }
 
-TEST_F(FontLibrary, ABrokenResourceFontIsSkippedWithALogLine) {
+TEST_F(FontLibrary, a_broken_resource_font_is_skipped_with_a_log_line) {
     assets.write("fonts/Broken.ttf", "not a font at all");
     EXPECT_NE(SdlFontLibrary::shared().font("Broken", 20), nullptr);
     EXPECT_TRUE(headless.log().contains("Broken.ttf")) << headless.log().dump();
     EXPECT_EQ(SdlFontLibrary::shared().resolvedFile("Broken").find(assets.path()), std::string::npos);
 }
 
-TEST_F(FontLibrary, TheBundledFallbackIsTheLastCandidateAndSizesAreBounded) {
+TEST_F(FontLibrary, the_bundled_fallback_is_the_last_candidate_and_sizes_are_bounded) {
     const auto candidates = SdlFontLibrary::shared().candidateFiles("No Such Family");
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(std::filesystem::path(candidates.back()), std::filesystem::path(kBundled));

@@ -53,7 +53,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LabelDrawing, TrueTypeInkSitsInsideTheBoxWhereEachAlignmentPutsIt) {
+TEST_F(LabelDrawing, true_type_ink_sits_inside_the_box_where_each_alignment_puts_it) {
     const Rect box(80, 100, 240, 100);  // the label's box, centred on (200, 150)
     const TextHAlignment horizontals[] = {TextHAlignment::Left, TextHAlignment::Center, TextHAlignment::Right};
     const TextVAlignment verticals[] = {TextVAlignment::Top, TextVAlignment::Center, TextVAlignment::Bottom};
@@ -93,7 +93,7 @@ TEST_F(LabelDrawing, TrueTypeInkSitsInsideTheBoxWhereEachAlignmentPutsIt) {
     }
 }
 
-TEST_F(LabelDrawing, ALabelIsMeasuredWithTheFontItIsDrawnWith) {
+TEST_F(LabelDrawing, a_label_is_measured_with_the_font_it_is_drawn_with) {
     LabelTTF* label = LabelTTF::create("Blackjack pays 3 to 2", kFont, 20);
     label->setPosition(200, 150);
     const Size size = label->getContentSize();
@@ -107,7 +107,7 @@ TEST_F(LabelDrawing, ALabelIsMeasuredWithTheFontItIsDrawnWith) {
     EXPECT_NEAR(ink->getMidX(), 200, 3.0f);
 }
 
-TEST_F(LabelDrawing, WrappedLinesFitTheBoxBecauseTheyWereMeasuredWithTheRealFont) {
+TEST_F(LabelDrawing, wrapped_lines_fit_the_box_because_they_were_measured_with_the_real_font) {
     LabelTTF* label = LabelTTF::create("Double your bet and take exactly one more card", kFont, 18, Size(150, 200),
                                        TextHAlignment::Left, TextVAlignment::Top);
     label->setPosition(200, 150);
@@ -124,7 +124,7 @@ TEST_F(LabelDrawing, WrappedLinesFitTheBoxBecauseTheyWereMeasuredWithTheRealFont
     EXPECT_EQ(inkBands(), int(label->getLines().size()));
 }
 
-TEST_F(LabelDrawing, LineBreaksStartNewLinesAndUtf8IsDrawn) {
+TEST_F(LabelDrawing, line_breaks_start_new_lines_and_utf8_is_drawn) {
     LabelTTF* label = LabelTTF::create("Dealer\nstands on\nsoft 17", kFont, 20);
     label->setPosition(200, 150);
     drawOne(label);
@@ -142,7 +142,7 @@ TEST_F(LabelDrawing, LineBreaksStartNewLinesAndUtf8IsDrawn) {
     EXPECT_GT(sdltest::countPixels(picture, isInk), 10u);
 }
 
-TEST_F(LabelDrawing, ALabelsPictureIsRenderedOncePerChange) {
+TEST_F(LabelDrawing, a_labels_picture_is_rendered_once_per_change) {
     LabelTTF* label = LabelTTF::create("Credits 1000", kFont, 20);
     label->setPosition(200, 150);
     Scene* scene = Scene::create();
@@ -161,7 +161,7 @@ TEST_F(LabelDrawing, ALabelsPictureIsRenderedOncePerChange) {
     EXPECT_EQ(picture.canvas().cachedTextCount(), 0u);
 }
 
-TEST_F(LabelDrawing, ABitmapFontLabelIsAsWideAsItsAdvancesAndDrawsEachGlyphFromItsPage) {
+TEST_F(LabelDrawing, a_bitmap_font_label_is_as_wide_as_its_advances_and_draws_each_glyph_from_its_page) {
     // Page: glyph A red at (0, 0), glyph B green at (12, 0), each 10 × 12.
     ASSERT_TRUE(sdltest::savePicture(dir.file("tiny.png"), 32, 16, [](int x, int y) {
         if (y >= 12) return Color4B{0, 0, 0, 0};
@@ -211,7 +211,7 @@ TEST_F(LabelDrawing, ABitmapFontLabelIsAsWideAsItsAdvancesAndDrawsEachGlyphFromI
     }
 }
 
-TEST_F(LabelDrawing, TheGamesBitmapFontDrawsInsideItsMeasuredBox) {
+TEST_F(LabelDrawing, the_games_bitmap_font_draws_inside_its_measured_box) {
     const std::string fntPath = BJ_SOURCE_DIR "/assets/Resource1280x720/Localization/EN/k2vfnt1.fnt";
     std::ifstream in(fntPath);
     if (!in) GTEST_SKIP() << "the game's fonts are not in this tree";

@@ -24,7 +24,7 @@ struct CopyExCase {
 
 }  // namespace
 
-TEST(QuadMapping, RigidQuadsBecomeOneCopyExWithTheirRectangleAngleAndMirror) {
+TEST(QuadMapping, rigid_quads_become_one_copy_ex_with_their_rectangle_angle_and_mirror) {
     const CopyExCase cases[] = {
         // Upright at (100, 200)-(140, 220): bottom edge at y 220 on a y-down target.
         {"moved", {Point(100, 220), Point(140, 220), Point(140, 200), Point(100, 200)}, 0, false, 100, 200, 40, 20},
@@ -53,7 +53,7 @@ TEST(QuadMapping, RigidQuadsBecomeOneCopyExWithTheirRectangleAngleAndMirror) {
     }
 }
 
-TEST(QuadMapping, AFrameStoredTurnedInItsAtlasIsTurnedBackByCopyEx) {
+TEST(QuadMapping, a_frame_stored_turned_in_its_atlas_is_turned_back_by_copy_ex) {
     // The atlas keeps this 40 × 20 frame turned clockwise as a 20 × 40 rectangle at (10, 30): the
     // frame's bottom-left pixel is the stored top-left one, and so on round.
     const Point stored[4] = {Point(10, 30), Point(10, 70), Point(30, 70), Point(30, 30)};
@@ -71,7 +71,7 @@ TEST(QuadMapping, AFrameStoredTurnedInItsAtlasIsTurnedBackByCopyEx) {
     EXPECT_NEAR(plan->dstY + plan->dstH / 2, 210, 1e-3);
 }
 
-TEST(QuadMapping, ShearedDegenerateOrBrokenQuadsNeedTriangles) {
+TEST(QuadMapping, sheared_degenerate_or_broken_quads_need_triangles) {
     const Point sheared[4] = {Point(100, 220), Point(140, 220), Point(150, 200), Point(110, 200)};
     EXPECT_FALSE(planCopyEx(sheared, kUpright).has_value());
     const Point flat[4] = {Point(100, 220), Point(140, 220), Point(140, 220), Point(100, 220)};
@@ -85,7 +85,7 @@ TEST(QuadMapping, ShearedDegenerateOrBrokenQuadsNeedTriangles) {
     EXPECT_FALSE(planCopyEx(nowhere, kUpright).has_value());
 }
 
-TEST(QuadMapping, DesignCoordinatesLandInTheShowAllViewportWithYFlipped) {
+TEST(QuadMapping, design_coordinates_land_in_the_show_all_viewport_with_y_flipped) {
     // A 1280 × 720 design shown in a 1000 × 1000 window: scale 0.78125, bars above and below.
     engine::FrameInfo frame;
     frame.frameSize = engine::Size(1000, 1000);
@@ -100,7 +100,7 @@ TEST(QuadMapping, DesignCoordinatesLandInTheShowAllViewportWithYFlipped) {
     EXPECT_TRUE(dense.apply(Point(1280, 720)).fuzzyEquals(Point(2000, 437.5f)));
 }
 
-TEST(QuadMapping, NeighboursAtFractionalEdgesShareTheirBorderPixelOnceSnapped) {
+TEST(QuadMapping, neighbours_at_fractional_edges_share_their_border_pixel_once_snapped) {
     // Three cells of a 170-wide panel cut in thirds: edges at 675, 731.67, 788.33 and 845.
     const float edges[4] = {675, 675 + 170 / 3.0f, 675 + 340 / 3.0f, 845};
     float previousRight = edges[0];

@@ -63,7 +63,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SoundEngineTest, EffectsPlayPauseResumeAndStopByTheirOwnId) {
+TEST_F(SoundEngineTest, effects_play_pause_resume_and_stop_by_their_own_id) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlSoundEngine sound;
     ASSERT_TRUE(sound.isAudible()) << headless.log().dump();
@@ -103,7 +103,7 @@ TEST_F(SoundEngineTest, EffectsPlayPauseResumeAndStopByTheirOwnId) {
     EXPECT_EQ(sound.loadedEffectCount(), 2u);
 }
 
-TEST_F(SoundEngineTest, AnEffectPlayedOnceEndsByItselfAndUnloadingStopsAPlayingOne) {
+TEST_F(SoundEngineTest, an_effect_played_once_ends_by_itself_and_unloading_stops_a_playing_one) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlSoundEngine sound;
     ASSERT_TRUE(sound.isAudible());
@@ -121,7 +121,7 @@ TEST_F(SoundEngineTest, AnEffectPlayedOnceEndsByItselfAndUnloadingStopsAPlayingO
     EXPECT_EQ(sound.loadedEffectCount(), 1u);
 }
 
-TEST_F(SoundEngineTest, MusicPlaysPausesResumesAndStops) {
+TEST_F(SoundEngineTest, music_plays_pauses_resumes_and_stops) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlSoundEngine sound;
     ASSERT_TRUE(sound.isAudible());
@@ -158,7 +158,7 @@ TEST_F(SoundEngineTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(sound.isBackgroundMusicPlaying());
 }
 
-TEST_F(SoundEngineTest, VolumesAreClampedReadBackAndReachTheMixer) {
+TEST_F(SoundEngineTest, volumes_are_clamped_read_back_and_reach_the_mixer) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlSoundEngine sound;
     ASSERT_TRUE(sound.isAudible());
@@ -192,7 +192,7 @@ TEST_F(SoundEngineTest, VolumesAreClampedReadBackAndReachTheMixer) {
     ASSERT_NE(later, 0u);
 }
 
-TEST_F(SoundEngineTest, AMissingOrBrokenFileIsLoggedOnceAndNeverPlays) {
+TEST_F(SoundEngineTest, a_missing_or_broken_file_is_logged_once_and_never_plays) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdltest::TempFolder dir;
     const std::string broken = dir.write("broken.mp3", std::string(300, '\x17'));
@@ -226,7 +226,7 @@ std::string silentWav(uint32_t dataBytes) {
     return wav;
 }
 
-TEST_F(SoundEngineTest, AnEffectFileOverTheBoundIsRefusedWithALogLineAndAnEffectWithinItPlays) {
+TEST_F(SoundEngineTest, an_effect_file_over_the_bound_is_refused_with_a_log_line_and_an_effect_within_it_plays) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdltest::TempFolder dir;
     const std::string small = dir.write("small.wav", silentWav(4000));
@@ -241,7 +241,7 @@ TEST_F(SoundEngineTest, AnEffectFileOverTheBoundIsRefusedWithALogLineAndAnEffect
     EXPECT_EQ(sound.loadedEffectCount(), 1u);
 }
 
-TEST_F(SoundEngineTest, WithoutAnAudioDeviceTheGameGoesOnSilentAndEveryCallIsSafe) {
+TEST_F(SoundEngineTest, without_an_audio_device_the_game_goes_on_silent_and_every_call_is_safe) {
     // A driver that does not exist stands for a machine without a sound card.
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
     SdlSoundEngine sound;
@@ -277,7 +277,7 @@ TEST_F(SoundEngineTest, WithoutAnAudioDeviceTheGameGoesOnSilentAndEveryCallIsSaf
     EXPECT_EQ(headless.log().count("no audio device"), 1u) << "one line, not one per call";
 }
 
-TEST_F(SoundEngineTest, AFailedStartLeavesNoAudioBehindForTheNextEngine) {
+TEST_F(SoundEngineTest, a_failed_start_leaves_no_audio_behind_for_the_next_engine) {
     {
         ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
         SdlSoundEngine silent;

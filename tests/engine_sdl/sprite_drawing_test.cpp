@@ -62,7 +62,7 @@ struct PlacementCase {
 
 }  // namespace
 
-TEST_F(SpriteDrawing, AQuadLandsWhereItsPositionAnchorScaleTurnAndMirrorSay) {
+TEST_F(SpriteDrawing, a_quad_lands_where_its_position_anchor_scale_turn_and_mirror_say) {
     const PlacementCase cases[] = {
         {"centred on its position", [](Sprite* s) { s->setPosition(100, 200); }, Rect(80, 190, 20, 20),
          Rect(100, 190, 20, 20)},
@@ -104,7 +104,7 @@ TEST_F(SpriteDrawing, AQuadLandsWhereItsPositionAnchorScaleTurnAndMirrorSay) {
     }
 }
 
-TEST_F(SpriteDrawing, APictureOfOddSizeCoversExactlyItsPixelsHoweverItIsTurnedOrMirrored) {
+TEST_F(SpriteDrawing, a_picture_of_odd_size_covers_exactly_its_pixels_however_it_is_turned_or_mirrored) {
     // 41 × 21 with whole-pixel edges: every way of drawing it must cover exactly its rectangle,
     // not one pixel to the side (a renderer that halves odd sizes in whole pixels would).
     ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("odd.png"), 41, 21, kRed));
@@ -139,7 +139,7 @@ TEST_F(SpriteDrawing, APictureOfOddSizeCoversExactlyItsPixelsHoweverItIsTurnedOr
     }
 }
 
-TEST_F(SpriteDrawing, AChildOfATurnedAndScaledParentLandsWhereTheTransformsCompose) {
+TEST_F(SpriteDrawing, a_child_of_a_turned_and_scaled_parent_lands_where_the_transforms_compose) {
     draw([&](Scene* scene) {
         Node* parent = Node::create();
         parent->setPosition(200, 150);
@@ -156,7 +156,7 @@ TEST_F(SpriteDrawing, AChildOfATurnedAndScaledParentLandsWhereTheTransformsCompo
     expectBounds(sdltest::inkBoundsInDesign(picture, isBlue), Rect(180, 90, 40, 40), 1.5f);
 }
 
-TEST_F(SpriteDrawing, OpacityBlendsWithWhatIsBelowAndMultipliesDownTheTree) {
+TEST_F(SpriteDrawing, opacity_blends_with_what_is_below_and_multiplies_down_the_tree) {
     ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("red.png"), 40, 40, kRed));
     ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("blue.png"), 40, 40, kBlue));
     struct OpacityCase {
@@ -190,7 +190,7 @@ TEST_F(SpriteDrawing, OpacityBlendsWithWhatIsBelowAndMultipliesDownTheTree) {
     }
 }
 
-TEST_F(SpriteDrawing, AnOpaquePictureIsCopiedUnblendedOnlyWhereThatLooksTheSame) {
+TEST_F(SpriteDrawing, an_opaque_picture_is_copied_unblended_only_where_that_looks_the_same) {
     ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("red.png"), 40, 40, kRed));
     ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("blue.png"), 200, 200, kBlue));
     // The right half of this one lets the underlay through.
@@ -234,7 +234,7 @@ TEST_F(SpriteDrawing, AnOpaquePictureIsCopiedUnblendedOnlyWhereThatLooksTheSame)
     }
 }
 
-TEST_F(SpriteDrawing, AFreeTurnSampledByNearestPixelLeavesTheUprightCopiesBeforeItSmooth) {
+TEST_F(SpriteDrawing, a_free_turn_sampled_by_nearest_pixel_leaves_the_upright_copies_before_it_smooth) {
     // The software renderer samples freely turned pictures by nearest pixel and the rest smoothly;
     // both of one texture in one frame must keep their own sampling.
     const auto blendedPixels = [&](bool turnedSecond) {
@@ -265,7 +265,7 @@ TEST_F(SpriteDrawing, AFreeTurnSampledByNearestPixelLeavesTheUprightCopiesBefore
     EXPECT_EQ(picture.canvas().frameStats().copyExQuads, 2u);
 }
 
-TEST_F(SpriteDrawing, ANineSliceSpriteKeepsItsCornersAndStretchesItsMiddle) {
+TEST_F(SpriteDrawing, a_nine_slice_sprite_keeps_its_corners_and_stretches_its_middle) {
     // 30 × 30: a red frame 10 pixels wide round a blue centre, cut into thirds by default.
     ASSERT_TRUE(sdltest::savePicture(dir.file("panel.png"), 30, 30, [](int x, int y) {
         return (x >= 10 && x < 20 && y >= 10 && y < 20) ? kBlue : kRed;
@@ -287,7 +287,7 @@ TEST_F(SpriteDrawing, ANineSliceSpriteKeepsItsCornersAndStretchesItsMiddle) {
     EXPECT_EQ(picture.canvas().frameStats().drawCalls, 1u);
 }
 
-TEST_F(SpriteDrawing, ANineSliceStretchedToAFractionalSizeHasNoSeams) {
+TEST_F(SpriteDrawing, a_nine_slice_stretched_to_a_fractional_size_has_no_seams) {
     // Thirds of 170 × 62 fall between pixels; cells must still meet edge to edge.
     ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("button.png"), 30, 30, kRed));
     for (float x : {200.0f, 200.3f, 200.5f, 200.8f}) {
@@ -311,7 +311,7 @@ TEST_F(SpriteDrawing, ANineSliceStretchedToAFractionalSizeHasNoSeams) {
     }
 }
 
-TEST_F(SpriteDrawing, ASheardQuadIsDrawnAsTrianglesInsideItsParallelogram) {
+TEST_F(SpriteDrawing, a_sheard_quad_is_drawn_as_triangles_inside_its_parallelogram) {
     draw([&](Scene* scene) {
         // A turn inside a stretched parent shears the picture: no rectangle can describe it.
         Node* stretched = Node::create();
@@ -337,7 +337,7 @@ TEST_F(SpriteDrawing, ASheardQuadIsDrawnAsTrianglesInsideItsParallelogram) {
     EXPECT_NEAR(ink->getMaxY(), 150 + 21.2f, 2.0f);
 }
 
-TEST_F(SpriteDrawing, QuadsOfOneTextureInARowAreOneDrawCall) {
+TEST_F(SpriteDrawing, quads_of_one_texture_in_a_row_are_one_draw_call) {
     ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("red.png"), 8, 8, kRed));
     struct BatchCase {
         const char* what;
@@ -370,7 +370,7 @@ TEST_F(SpriteDrawing, QuadsOfOneTextureInARowAreOneDrawCall) {
     }
 }
 
-TEST_F(SpriteDrawing, ABrokenImageIsLoggedOnceAndDrawnAsNothing) {
+TEST_F(SpriteDrawing, a_broken_image_is_logged_once_and_drawn_as_nothing) {
     // A real PNG header (so the texture cache takes its size) over a body that is not a picture.
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\0\0\0\0", 33);
     bytes += std::string(64, '\x5a');

@@ -41,7 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ViewDrawing, ShowAllCentresTheDesignAreaBetweenBlackBars) {
+TEST_F(ViewDrawing, show_all_centres_the_design_area_between_black_bars) {
     struct LetterboxCase {
         const char* what;
         int width, height;
@@ -69,7 +69,7 @@ TEST_F(ViewDrawing, ShowAllCentresTheDesignAreaBetweenBlackBars) {
     }
 }
 
-TEST_F(ViewDrawing, TheDirectorsSceneStackIsDrawnAtThePicturesSize) {
+TEST_F(ViewDrawing, the_directors_scene_stack_is_drawn_at_the_pictures_size) {
     headless.runScene(floodedScene());
     OffscreenRenderer picture(400, 400);
     picture.renderDirector();
@@ -81,7 +81,7 @@ TEST_F(ViewDrawing, TheDirectorsSceneStackIsDrawnAtThePicturesSize) {
     EXPECT_EQ(Director::shared().getCanvas(), &headless.canvas());
 }
 
-TEST_F(ViewDrawing, AScrollViewShowsItsContentOnlyInsideItsWindow) {
+TEST_F(ViewDrawing, a_scroll_view_shows_its_content_only_inside_its_window) {
     OffscreenRenderer picture(400, 300);
     Scene* scene = Scene::create();
     Node* content = Node::create();

@@ -42,7 +42,7 @@ protected:
     Sprite* sprite = nullptr;
 };
 
-TEST_F(AnimateTest, FramesFollowTheirDelaysThroughEveryLoopAndTheLastOneStays) {
+TEST_F(AnimateTest, frames_follow_their_delays_through_every_loop_and_the_last_one_stays) {
     Animation* animation = Animation::createWithSpriteFrames({frames[0], frames[1], frames[2]}, 0.1f, 2);
     animation->addSpriteFrame(frames[0], 2);  // a fourth frame that lasts two units
     sprite->runAction(Animate::create(animation));
@@ -60,7 +60,7 @@ TEST_F(AnimateTest, FramesFollowTheirDelaysThroughEveryLoopAndTheLastOneStays) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);  // 2 loops × 0.5 s
 }
 
-TEST_F(AnimateTest, WithRestoreTheSpritesOwnFrameComesBackAtTheEndOrWhenStopped) {
+TEST_F(AnimateTest, with_restore_the_sprites_own_frame_comes_back_at_the_end_or_when_stopped) {
     RefPtr<Animation> animation = Animation::createWithSpriteFrames({frames[0], frames[1]}, 0.1f, 1);  // run twice
     animation->setRestoreOriginalFrame(true);
     sprite->runAction(Animate::create(animation));

@@ -25,7 +25,7 @@ protected:
     Node* node = nullptr;
 };
 
-TEST_F(ActionTimingTest, AMoveOfAFewFramesEndsExactlyOnItsTarget) {
+TEST_F(ActionTimingTest, a_move_of_a_few_frames_ends_exactly_on_its_target) {
     node->setPosition(Point(0.1f, 10.3f));
     node->runAction(MoveTo::create(0.15f, Point(317.7f, -42.9f)));
     engine.ticks(8);
@@ -35,7 +35,7 @@ TEST_F(ActionTimingTest, AMoveOfAFewFramesEndsExactlyOnItsTarget) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
-TEST_F(ActionTimingTest, WaitScaleScaleCallbackCallsBackOnTheSixtiethFrame) {
+TEST_F(ActionTimingTest, wait_scale_scale_callback_calls_back_on_the_sixtieth_frame) {
     int calledOnFrame = -1;
     int frame = 0;
     node->runAction(Sequence::create({DelayTime::create(0.8f), ScaleTo::create(0.1f, 1.2f),
@@ -45,7 +45,7 @@ TEST_F(ActionTimingTest, WaitScaleScaleCallbackCallsBackOnTheSixtiethFrame) {
     EXPECT_EQ(node->getScale(), 1.0f);
 }
 
-TEST_F(ActionTimingTest, ACardFlightLandsAfterFifteenHundredthsAndIsReadyAfterEightyFive) {
+TEST_F(ActionTimingTest, a_card_flight_lands_after_fifteen_hundredths_and_is_ready_after_eighty_five) {
     // Jump and slide (0.05 s + 0.1 s), then the flip and pause that follow a landing.
     int landed = -1, ready = -1, frame = 0;
     node->setRotation(-60.5f);
@@ -61,7 +61,7 @@ TEST_F(ActionTimingTest, ACardFlightLandsAfterFifteenHundredthsAndIsReadyAfterEi
     EXPECT_NEAR(node->getRotation(), -0.5f, 1e-4);
 }
 
-TEST_F(ActionTimingTest, StoppingANodesActionsCancelsItsPendingCallbacks) {
+TEST_F(ActionTimingTest, stopping_a_nodes_actions_cancels_its_pending_callbacks) {
     bool called = false;
     node->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { called = true; })}));
     engine.ticks(3);
@@ -70,7 +70,7 @@ TEST_F(ActionTimingTest, StoppingANodesActionsCancelsItsPendingCallbacks) {
     EXPECT_FALSE(called);
 }
 
-TEST_F(ActionTimingTest, ACallbackThatStopsItsOwnSequenceRunsNothingAfterIt) {
+TEST_F(ActionTimingTest, a_callback_that_stops_its_own_sequence_runs_nothing_after_it) {
     std::vector<int> order;
     node->runAction(Sequence::create({CallFunc::create([&] { order.push_back(1); node->stopAllActions(); }),
                                       CallFunc::create([&] { order.push_back(2); })}));
@@ -78,7 +78,7 @@ TEST_F(ActionTimingTest, ACallbackThatStopsItsOwnSequenceRunsNothingAfterIt) {
     EXPECT_EQ(order, std::vector<int>{1});
 }
 
-TEST_F(ActionTimingTest, RemovingANodeWithCleanupStopsItsFlightAndItsCallback) {
+TEST_F(ActionTimingTest, removing_a_node_with_cleanup_stops_its_flight_and_its_callback) {
     bool called = false;
     node->runAction(Sequence::create({MoveTo::create(0.15f, Point(1, 1)), CallFuncN::create([&](Node*) { called = true; })}));
     engine.tick();
@@ -87,7 +87,7 @@ TEST_F(ActionTimingTest, RemovingANodeWithCleanupStopsItsFlightAndItsCallback) {
     EXPECT_FALSE(called);
 }
 
-TEST_F(ActionTimingTest, CallbacksOfOneFrameComeInTheOrderTheNodesGotTheirActions) {
+TEST_F(ActionTimingTest, callbacks_of_one_frame_come_in_the_order_the_nodes_got_their_actions) {
     Node* second = Node::create();
     scene->addChild(second);
     std::vector<std::string> order;
@@ -98,7 +98,7 @@ TEST_F(ActionTimingTest, CallbacksOfOneFrameComeInTheOrderTheNodesGotTheirAction
     EXPECT_EQ(order, (std::vector<std::string>{"second", "first", "first again"}));
 }
 
-TEST_F(ActionTimingTest, CallbacksWithTheNodeAndWithDataReceiveThem) {
+TEST_F(ActionTimingTest, callbacks_with_the_node_and_with_data_receive_them) {
     Node* seen = nullptr;
     void* seenData = nullptr;
     int payload = 5;
@@ -109,7 +109,7 @@ TEST_F(ActionTimingTest, CallbacksWithTheNodeAndWithDataReceiveThem) {
     EXPECT_EQ(seenData, &payload);
 }
 
-TEST_F(ActionTimingTest, RepeatRunsItsActionTheGivenNumberOfTimesAndForeverUntilStopped) {
+TEST_F(ActionTimingTest, repeat_runs_its_action_the_given_number_of_times_and_forever_until_stopped) {
     int count = 0;
     node->runAction(Repeat::create(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++count; })}), 3));
     engine.runFor(1.0);
@@ -128,7 +128,7 @@ TEST_F(ActionTimingTest, RepeatRunsItsActionTheGivenNumberOfTimesAndForeverUntil
     EXPECT_EQ(node->getActionByTag(100), nullptr);
 }
 
-TEST_F(ActionTimingTest, BackEasingPullsBackOrOvershootsAndEndsOnTarget) {
+TEST_F(ActionTimingTest, back_easing_pulls_back_or_overshoots_and_ends_on_target) {
     node->setPosition(Point(100, 0));
     node->runAction(EaseBackIn::create(MoveTo::create(0.55f, Point(200, 0))));
     engine.ticks(3);
@@ -146,7 +146,7 @@ TEST_F(ActionTimingTest, BackEasingPullsBackOrOvershootsAndEndsOnTarget) {
     EXPECT_EQ(node->getPositionX(), 300);
 }
 
-TEST_F(ActionTimingTest, AnActionOnANodeOutsideARunningSceneWaitsUntilItEnters) {
+TEST_F(ActionTimingTest, an_action_on_a_node_outside_a_running_scene_waits_until_it_enters) {
     Node* loose = Node::create();
     loose->retain();
     loose->runAction(MoveTo::create(0.1f, Point(50, 50)));
@@ -158,7 +158,7 @@ TEST_F(ActionTimingTest, AnActionOnANodeOutsideARunningSceneWaitsUntilItEnters) 
     EXPECT_EQ(loose->getPosition(), Point(50, 50));
 }
 
-TEST_F(ActionTimingTest, RotateToTakesTheShortWayAndScaleByMultiplies) {
+TEST_F(ActionTimingTest, rotate_to_takes_the_short_way_and_scale_by_multiplies) {
     node->setRotation(350);
     node->runAction(RotateTo::create(0.1f, 10));
     engine.ticks(3);
@@ -174,7 +174,7 @@ TEST_F(ActionTimingTest, RotateToTakesTheShortWayAndScaleByMultiplies) {
 
 // A "by" action takes its end from where the node stands each time it starts, so a repeated one
 // adds up and one started after the node was moved or scaled by hand goes on from there.
-TEST_F(ActionTimingTest, ARepeatedByActionGoesOnFromWhereEachRoundStarts) {
+TEST_F(ActionTimingTest, a_repeated_by_action_goes_on_from_where_each_round_starts) {
     node->setPosition(Point(10, 20));
     node->setScale(2);
     node->runAction(Repeat::create(Spawn::create({MoveBy::create(0.1f, Point(5, -3)), ScaleBy::create(0.1f, 1.5f)}), 3));

@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> journal;
 };
 
-TEST_F(KeyDispatcherTest, EachHostKeyReachesEveryLayerInRegistrationOrderAsTheRulesSay) {
+TEST_F(KeyDispatcherTest, each_host_key_reaches_every_layer_in_registration_order_as_the_rules_say) {
     addLayer("table");
     addLayer("hud");
     struct Case {
@@ -87,7 +87,7 @@ TEST_F(KeyDispatcherTest, EachHostKeyReachesEveryLayerInRegistrationOrderAsTheRu
     }
 }
 
-TEST_F(KeyDispatcherTest, ACodeMappedToBackOrMenuNeverReachesTheMapper) {
+TEST_F(KeyDispatcherTest, a_code_mapped_to_back_or_menu_never_reaches_the_mapper) {
     int mapped = 0;
     keys.setKeyMapper([&](int) { ++mapped; return 15; });
     addLayer("screen");
@@ -98,7 +98,7 @@ TEST_F(KeyDispatcherTest, ACodeMappedToBackOrMenuNeverReachesTheMapper) {
     EXPECT_EQ(mapped, 1);  // once per event, not once per layer
 }
 
-TEST_F(KeyDispatcherTest, LayersSwitchedOnOrOffDuringADispatchJoinOrLeaveAfterIt) {
+TEST_F(KeyDispatcherTest, layers_switched_on_or_off_during_a_dispatch_join_or_leave_after_it) {
     KeyLayer* first = addLayer("first");
     KeyLayer* second = addLayer("second");
     KeyLayer* late = KeyLayer::make("late", &journal);
@@ -118,7 +118,7 @@ TEST_F(KeyDispatcherTest, LayersSwitchedOnOrOffDuringADispatchJoinOrLeaveAfterIt
     EXPECT_EQ(journal, (std::vector<std::string>{"first: 15 up", "late: 15 up"}));
 }
 
-TEST_F(KeyDispatcherTest, ALayerJoinsAtTheEndWhenItEntersAndLeavesWhenItExits) {
+TEST_F(KeyDispatcherTest, a_layer_joins_at_the_end_when_it_enters_and_leaves_when_it_exits) {
     KeyLayer* a = addLayer("a");
     addLayer("b");
     a->setKeypadEnabled(false);
@@ -133,7 +133,7 @@ TEST_F(KeyDispatcherTest, ALayerJoinsAtTheEndWhenItEntersAndLeavesWhenItExits) {
     EXPECT_EQ(keys.delegateCount(), 1u);
 }
 
-TEST_F(KeyDispatcherTest, ALayerRemovedFromTheSceneByItsOwnKeyHandlerIsFreedAfterTheDispatch) {
+TEST_F(KeyDispatcherTest, a_layer_removed_from_the_scene_by_its_own_key_handler_is_freed_after_the_dispatch) {
     int64_t before = Node::liveNodes();
     KeyLayer* popup = addLayer("popup");
     popup->onKey = [&] { popup->removeFromParent(); };

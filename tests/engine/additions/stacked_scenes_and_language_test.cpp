@@ -17,7 +17,7 @@ protected:
     testing::HeadlessEngine engine;
 };
 
-TEST_F(AdditionsTest, TheLanguagePrefixStartsAsEnglishAndReplacesOnlyTheFirstEnglishFolder) {
+TEST_F(AdditionsTest, the_language_prefix_starts_as_english_and_replaces_only_the_first_english_folder) {
     EXPECT_EQ(getLanguagePrefix(), "EN");
     struct Case {
         const char* language;
@@ -39,7 +39,7 @@ TEST_F(AdditionsTest, TheLanguagePrefixStartsAsEnglishAndReplacesOnlyTheFirstEng
     }
 }
 
-TEST_F(AdditionsTest, TheRunningScenesAreTheStackBottomFirstAndChangeAtOnce) {
+TEST_F(AdditionsTest, the_running_scenes_are_the_stack_bottom_first_and_change_at_once) {
     Director& director = Director::shared();
     RefPtr<Scene> table = Scene::create(), pause = Scene::create(), help = Scene::create(), menu = Scene::create();
     EXPECT_TRUE(GetRunningScenes().empty());

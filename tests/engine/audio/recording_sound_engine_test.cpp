@@ -18,7 +18,7 @@ protected:
     testing::HeadlessEngine engine;
 };
 
-TEST_F(RecordingSoundEngineTest, EffectsResolveThroughTheResourceFolderAndAreCountedByName) {
+TEST_F(RecordingSoundEngineTest, effects_resolve_through_the_resource_folder_and_are_counted_by_name) {
     engine.setAssetsRoot(assets.root());
     assets.write("Resource1280x720/Audio/SFX/blhit.mp3", "mp3");
     FileUtils::shared().setResourceDirectory("Resource1280x720");
@@ -32,7 +32,7 @@ TEST_F(RecordingSoundEngineTest, EffectsResolveThroughTheResourceFolderAndAreCou
     EXPECT_FALSE(recording.wasPlayed("blstand.mp3"));
 }
 
-TEST_F(RecordingSoundEngineTest, MusicPausesResumesAndStopsAndVolumesStayBetweenZeroAndOne) {
+TEST_F(RecordingSoundEngineTest, music_pauses_resumes_and_stops_and_volumes_stay_between_zero_and_one) {
     SoundEngine& sound = SoundEngine::shared();
     RecordingSoundEngine& recording = engine.sound();
     sound.playBackgroundMusic("Audio/Music/blopen.mp3", true);

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-TEST(LogTest, ACaptureSeesEngineLinesAndLinesWrittenStraightToThePlatformLog) {
+TEST(LogTest, a_capture_sees_engine_lines_and_lines_written_straight_to_the_platform_log) {
     LogCapture capture;
     logDebug("engine.test", "value %d of %s", 7, "seven");
     __android_log_print(ANDROID_LOG_DEBUG, "libQimAndroidJniHelper", "from a bridge");
@@ -18,7 +18,7 @@ TEST(LogTest, ACaptureSeesEngineLinesAndLinesWrittenStraightToThePlatformLog) {
     EXPECT_FALSE(capture.contains("never written"));
 }
 
-TEST(LogTest, NestedCapturesBothSeeALineAndAnEndedCaptureStopsCollecting) {
+TEST(LogTest, nested_captures_both_see_a_line_and_an_ended_capture_stops_collecting) {
     LogCapture outer;
     {
         LogCapture inner;

@@ -17,7 +17,7 @@ protected:
     testing::HeadlessEngine engine;
 };
 
-TEST_F(ValuesTest, ADictionaryWalksItsKeysInInsertionOrder) {
+TEST_F(ValuesTest, a_dictionary_walks_its_keys_in_insertion_order) {
     Dictionary* dict = Dictionary::create();
     for (const char* key : {"zeta", "alpha", "10", "2", "mid"}) dict->setObject(String::create(key), key);
     std::vector<std::string> walked;
@@ -26,7 +26,7 @@ TEST_F(ValuesTest, ADictionaryWalksItsKeysInInsertionOrder) {
     EXPECT_EQ(dict->allKeys(), walked);
 }
 
-TEST_F(ValuesTest, ReplacingAValueKeepsTheKeysPlaceAndRemovingCloseTheGap) {
+TEST_F(ValuesTest, replacing_a_value_keeps_the_keys_place_and_removing_close_the_gap) {
     Dictionary* dict = Dictionary::create();
     dict->setObject(String::create("1"), "a");
     dict->setObject(String::create("2"), "b");
@@ -40,7 +40,7 @@ TEST_F(ValuesTest, ReplacingAValueKeepsTheKeysPlaceAndRemovingCloseTheGap) {
     EXPECT_EQ(dict->textForKey("d"), "4");
 }
 
-TEST_F(ValuesTest, LargeAndSmallDictionariesKeepOrderAndFindEveryKeyAsTheyGrowAndShrink) {
+TEST_F(ValuesTest, large_and_small_dictionaries_keep_order_and_find_every_key_as_they_grow_and_shrink) {
     // Checked against a plain ordered list, through sizes on both sides of the lookup index.
     Dictionary* dict = Dictionary::create();
     std::vector<std::pair<std::string, std::string>> model;
@@ -83,7 +83,7 @@ TEST_F(ValuesTest, LargeAndSmallDictionariesKeepOrderAndFindEveryKeyAsTheyGrowAn
     check("after adding again");
 }
 
-TEST_F(ValuesTest, ADictionaryRetainsWhatItHoldsUntilTheEntryGoes) {
+TEST_F(ValuesTest, a_dictionary_retains_what_it_holds_until_the_entry_goes) {
     RefPtr<Dictionary> dict = Dictionary::create();
     String* value = String::create("kept");
     dict->setObject(value, "k");
@@ -95,7 +95,7 @@ TEST_F(ValuesTest, ADictionaryRetainsWhatItHoldsUntilTheEntryGoes) {
     EXPECT_EQ(Ref::liveObjects(), before - 1);
 }
 
-TEST_F(ValuesTest, AnAbsentOrNonTextValueReadsAsTheEmptyText) {
+TEST_F(ValuesTest, an_absent_or_non_text_value_reads_as_the_empty_text) {
     Dictionary* dict = Dictionary::create();
     dict->setObject(Dictionary::create(), "inner");
     EXPECT_EQ(dict->textForKey("missing"), "");
@@ -104,7 +104,7 @@ TEST_F(ValuesTest, AnAbsentOrNonTextValueReadsAsTheEmptyText) {
     EXPECT_NE(dict->dictionaryForKey("inner"), nullptr);
 }
 
-TEST_F(ValuesTest, TextConvertsToNumbersAsTheCLibraryDoes) {
+TEST_F(ValuesTest, text_converts_to_numbers_as_the_c_library_does) {
     struct Case {
         const char* text;
         int asInt;
@@ -129,7 +129,7 @@ TEST_F(ValuesTest, TextConvertsToNumbersAsTheCLibraryDoes) {
     }
 }
 
-TEST_F(ValuesTest, TheAutoreleasePoolFreesAnObjectAtTheEndOfTheFrameUnlessRetained) {
+TEST_F(ValuesTest, the_autorelease_pool_frees_an_object_at_the_end_of_the_frame_unless_retained) {
     int64_t before = Ref::liveObjects();
     String* dropped = String::create("gone");
     RefPtr<String> kept = String::create("kept");
@@ -140,7 +140,7 @@ TEST_F(ValuesTest, TheAutoreleasePoolFreesAnObjectAtTheEndOfTheFrameUnlessRetain
     EXPECT_EQ(kept->retainCount(), 1u);
 }
 
-TEST_F(ValuesTest, AnObjectAutoreleasedTwiceIsReleasedTwice) {
+TEST_F(ValuesTest, an_object_autoreleased_twice_is_released_twice) {
     int64_t before = Ref::liveObjects();
     String* s = String::create("twice");
     s->retain();
@@ -152,7 +152,7 @@ TEST_F(ValuesTest, AnObjectAutoreleasedTwiceIsReleasedTwice) {
 
 // The log and String::createWithFormat format through one helper: a long text comes out whole and
 // an empty one empty, in both.
-TEST_F(ValuesTest, FormattedTextComesOutWholeWhateverItsLength) {
+TEST_F(ValuesTest, formatted_text_comes_out_whole_whatever_its_length) {
     const std::string longWord(5000, 'x');
     struct Case {
         const char* what;
@@ -176,7 +176,7 @@ TEST_F(ValuesTest, FormattedTextComesOutWholeWhateverItsLength) {
     EXPECT_EQ(String::createWithFormat("%s", "")->str(), "");  // nothing to write at all
 }
 
-TEST_F(ValuesTest, AnArrayKeepsOrderAndIgnoresNull) {
+TEST_F(ValuesTest, an_array_keeps_order_and_ignores_null) {
     Array* array = Array::create();
     String* a = String::create("a");
     String* b = String::create("b");

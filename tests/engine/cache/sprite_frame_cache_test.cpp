@@ -47,7 +47,7 @@ protected:
     SpriteFrameCache& frames = SpriteFrameCache::shared();
 };
 
-TEST_F(SpriteFrameCacheTest, BothKeySetsGiveRectanglesOffsetsTurnsAndOriginalSizes) {
+TEST_F(SpriteFrameCacheTest, both_key_sets_give_rectangles_offsets_turns_and_original_sizes) {
     assets.writePng("Resource1280x720/Sprites/k2velements.png", 256, 256);
     assets.write("Resource1280x720/Sprites/k2velements.plist", atlas(std::string(kFormat2Frames) + kFormat3Frames,
                                                                      "k2velements.png"));
@@ -77,7 +77,7 @@ TEST_F(SpriteFrameCacheTest, BothKeySetsGiveRectanglesOffsetsTurnsAndOriginalSiz
     EXPECT_EQ(frames.findSpriteFrame("nothing"), nullptr);
 }
 
-TEST_F(SpriteFrameCacheTest, TheAtlasImageIsFoundBesideTheAtlasWhenTheAssetsRootIsRelative) {
+TEST_F(SpriteFrameCacheTest, the_atlas_image_is_found_beside_the_atlas_when_the_assets_root_is_relative) {
     assets.writePng("Sprites/menu.png", 128, 64);
     assets.write("Sprites/menu.plist", atlas(kFormat3Frames, "menu.png"));
     // Hosts may name the assets folder relative to the working directory.
@@ -92,7 +92,7 @@ TEST_F(SpriteFrameCacheTest, TheAtlasImageIsFoundBesideTheAtlasWhenTheAssetsRoot
     EXPECT_EQ(frame->getTexture()->pixelSize(), Size(128, 64));
 }
 
-TEST_F(SpriteFrameCacheTest, ABrokenAtlasAddsWhatItCanAndSaysWhy) {
+TEST_F(SpriteFrameCacheTest, a_broken_atlas_adds_what_it_can_and_says_why) {
     assets.writePng("Sprites/a.png", 64, 64);
     struct Case {
         const char* label;
@@ -128,7 +128,7 @@ TEST_F(SpriteFrameCacheTest, ABrokenAtlasAddsWhatItCanAndSaysWhy) {
     EXPECT_EQ(frames.findSpriteFrame("good")->getOriginalSize(), Size(8, 8));
 }
 
-TEST_F(SpriteFrameCacheTest, FramesReachingOutsideTheirPictureAreCutToItOrLeftOutWithOneLogLine) {
+TEST_F(SpriteFrameCacheTest, frames_reaching_outside_their_picture_are_cut_to_it_or_left_out_with_one_log_line) {
     assets.writePng("Sprites/small.png", 64, 64);
     auto frame = [](const char* name, const char* rect, bool rotated = false) {
         return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + rect +
@@ -152,7 +152,7 @@ TEST_F(SpriteFrameCacheTest, FramesReachingOutsideTheirPictureAreCutToItOrLeftOu
     EXPECT_TRUE(log.contains("(64x64), the first \"overhang\"; 2 cut to it, 1 left out")) << log.dump();
 }
 
-TEST_F(SpriteFrameCacheTest, AMissingImageShowsTheMissingFilePopupAndGivesNoSprite) {
+TEST_F(SpriteFrameCacheTest, a_missing_image_shows_the_missing_file_popup_and_gives_no_sprite) {
     EXPECT_EQ(Sprite::create("Sprites/k2vpopbg.png"), nullptr);
     ASSERT_EQ(engine.messageBoxes().size(), 1u);
     EXPECT_EQ(engine.messageBoxes()[0].title, "Notification");
@@ -164,7 +164,7 @@ TEST_F(SpriteFrameCacheTest, AMissingImageShowsTheMissingFilePopupAndGivesNoSpri
     EXPECT_EQ(engine.messageBoxes().size(), 1u);
 }
 
-TEST_F(SpriteFrameCacheTest, TheAnimationCacheKeepsAnimationsByName) {
+TEST_F(SpriteFrameCacheTest, the_animation_cache_keeps_animations_by_name) {
     assets.writePng("a.png", 10, 10);
     SpriteFrame* f = SpriteFrame::createWithTexture(TextureCache::shared().addImage("a.png"));
     Animation* walk = Animation::createWithSpriteFrames({f, f, f}, 0.1f, 2);

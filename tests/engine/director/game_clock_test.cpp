@@ -21,7 +21,7 @@ struct SecondCase {
 // A whole second of frames moves the whole seconds by exactly one, on the last frame of the second
 // and not before, for every second of a long run (a running sum on a large start lost a little at
 // every frame and needed a 61st frame).
-TEST(GameClock, EachWholeSecondArrivesOnItsLastFrame) {
+TEST(GameClock, each_whole_second_arrives_on_its_last_frame) {
     const SecondCase cases[] = {
         {"60 fps from the fixed test start", testing::kFixedClockStart, 1.0f / 60, 60},
         {"60 fps from a recent date", 1700000000, 1.0f / 60, 60},
@@ -43,7 +43,7 @@ TEST(GameClock, EachWholeSecondArrivesOnItsLastFrame) {
     }
 }
 
-TEST(GameClock, AChangeOfStepKeepsTheTimeAlreadyCountedAndZeroOrNegativeStepsAreIgnored) {
+TEST(GameClock, a_change_of_step_keeps_the_time_already_counted_and_zero_or_negative_steps_are_ignored) {
     GameClock clock;
     clock.useVirtualClock(1700000000);
     for (int i = 0; i < 30; ++i) clock.advance(1.0f / 60);  // half a second
@@ -59,7 +59,7 @@ TEST(GameClock, AChangeOfStepKeepsTheTimeAlreadyCountedAndZeroOrNegativeStepsAre
     EXPECT_EQ(clock.now(), 5.25);
 }
 
-TEST(GameClock, TheSameStartAndStepsGiveTheSameTimesBitForBit) {
+TEST(GameClock, the_same_start_and_steps_give_the_same_times_bit_for_bit) {
     const std::vector<double> steps = {1.0 / 60, 1.0 / 60, 0.05, 1.0 / 60, 0.25, 0.25, 1.0 / 30, 1.0 / 60};
     std::vector<double> first, second;
     for (std::vector<double>* times : {&first, &second}) {
@@ -75,7 +75,7 @@ TEST(GameClock, TheSameStartAndStepsGiveTheSameTimesBitForBit) {
     EXPECT_EQ(first, second);
 }
 
-TEST(GameClock, TheDirectorsSixtiethFrameOfOneSixtiethCompletesTheSecond) {
+TEST(GameClock, the_directors_sixtieth_frame_of_one_sixtieth_completes_the_second) {
     testing::HeadlessEngine engine;
     Director& director = Director::shared();
     const int64_t start = director.clockWholeSeconds();

@@ -15,7 +15,7 @@ protected:
     NotificationCenter& center = NotificationCenter::shared();
 };
 
-TEST_F(NotificationTest, APostReachesTheObserversOfItsNameInOrder) {
+TEST_F(NotificationTest, a_post_reaches_the_observers_of_its_name_in_order) {
     std::vector<std::string> seen;
     int a = 0, b = 0;
     center.addObserver(&a, "event_come_to_foreground", [&](Ref*) { seen.push_back("a"); });
@@ -25,7 +25,7 @@ TEST_F(NotificationTest, APostReachesTheObserversOfItsNameInOrder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(NotificationTest, AnObserverRemovedDuringAPostIsNotCalled) {
+TEST_F(NotificationTest, an_observer_removed_during_a_post_is_not_called) {
     std::vector<std::string> seen;
     int a = 0, b = 0;
     center.addObserver(&a, "n", [&](Ref*) {
@@ -38,7 +38,7 @@ TEST_F(NotificationTest, AnObserverRemovedDuringAPostIsNotCalled) {
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "a"}));
 }
 
-TEST_F(NotificationTest, TheMessageBoxGoesToTheHostsHandlerAndIsRecorded) {
+TEST_F(NotificationTest, the_message_box_goes_to_the_hosts_handler_and_is_recorded) {
     std::string shown;
     setMessageBoxHandler([&](const std::string& title, const std::string& message) { shown = title + "|" + message; });
     showMessageBox("bad id", "QIMExtensions/QIMCommon/Textbox/CCText");

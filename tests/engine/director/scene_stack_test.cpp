@@ -35,7 +35,7 @@ protected:
     Director& director = Director::shared();
 };
 
-TEST_F(SceneStackTest, PushPopAndReplaceChangeTheRunningSceneAtTheNextFrame) {
+TEST_F(SceneStackTest, push_pop_and_replace_change_the_running_scene_at_the_next_frame) {
     Screen table = makeScreen(), popup = makeScreen(), menu = makeScreen();
     director.runWithScene(table.scene);
     EXPECT_EQ(director.getRunningScene(), nullptr);
@@ -59,7 +59,7 @@ TEST_F(SceneStackTest, PushPopAndReplaceChangeTheRunningSceneAtTheNextFrame) {
     EXPECT_EQ(GetRunningScenes(), std::vector<Scene*>{menu.scene.get()});
 }
 
-TEST_F(SceneStackTest, ACoveredScenesTimersAndActionsStopAndResumeOnTop) {
+TEST_F(SceneStackTest, a_covered_scenes_timers_and_actions_stop_and_resume_on_top) {
     Screen table = makeScreen(), popup = makeScreen();
     engine.runScene(table.scene);
     int timerRuns = 0;
@@ -86,7 +86,7 @@ TEST_F(SceneStackTest, ACoveredScenesTimersAndActionsStopAndResumeOnTop) {
     EXPECT_FLOAT_EQ(card->getPositionX(), 60);
 }
 
-TEST_F(SceneStackTest, ACoveredScenesLayerLeavesTheTouchAndKeyDispatchersAndComesBack) {
+TEST_F(SceneStackTest, a_covered_scenes_layer_leaves_the_touch_and_key_dispatchers_and_comes_back) {
     Screen table = makeScreen(), popup = makeScreen();
     engine.runScene(table.scene);
     TouchDispatcher& touches = director.getTouchDispatcher();
@@ -104,7 +104,7 @@ TEST_F(SceneStackTest, ACoveredScenesLayerLeavesTheTouchAndKeyDispatchersAndCome
     EXPECT_FALSE(touches.isRegistered(popup.layer));
 }
 
-TEST_F(SceneStackTest, EveryStackedSceneIsDrawnBottomToTopEachFrame) {
+TEST_F(SceneStackTest, every_stacked_scene_is_drawn_bottom_to_top_each_frame) {
     testing::TempAssets assets;
     engine.setAssetsRoot(assets.root());
     assets.writePng("table.png", 64, 64);
@@ -124,7 +124,7 @@ TEST_F(SceneStackTest, EveryStackedSceneIsDrawnBottomToTopEachFrame) {
     EXPECT_EQ(drawn, (std::vector<std::string>{assets.path("table.png"), assets.path("popup.png"), assets.path("help.png")}));
 }
 
-TEST_F(SceneStackTest, AReplacedOrPoppedSceneIsCleanedUpAndFreed) {
+TEST_F(SceneStackTest, a_replaced_or_popped_scene_is_cleaned_up_and_freed) {
     int64_t nodesBefore = Node::liveNodes();
     {
         Screen first = makeScreen(), second = makeScreen();
@@ -168,7 +168,7 @@ TEST_F(SceneStackTest, AReplacedOrPoppedSceneIsCleanedUpAndFreed) {
     EXPECT_EQ(director.getScheduler().timerCount(), 0u);
 }
 
-TEST_F(SceneStackTest, EndTakesEffectAtTheNextFrameAndRunsTheEndHandler) {
+TEST_F(SceneStackTest, end_takes_effect_at_the_next_frame_and_runs_the_end_handler) {
     bool ended = false;
     director.setEndHandler([&] { ended = true; });
     Screen screen = makeScreen();
@@ -182,14 +182,14 @@ TEST_F(SceneStackTest, EndTakesEffectAtTheNextFrameAndRunsTheEndHandler) {
     EXPECT_FALSE(director.isAnimating());
 }
 
-TEST_F(SceneStackTest, TheVirtualClockStartsAtItsSettingAndMovesOnlyWithFrames) {
+TEST_F(SceneStackTest, the_virtual_clock_starts_at_its_setting_and_moves_only_with_frames) {
     EXPECT_EQ(director.clockWholeSeconds(), static_cast<int64_t>(testing::kFixedClockStart));
     engine.runFor(2.5);
     EXPECT_NEAR(director.clockSeconds(), testing::kFixedClockStart + 2.5, 1e-3);
     EXPECT_EQ(director.clockWholeSeconds(), static_cast<int64_t>(testing::kFixedClockStart) + 2);
 }
 
-TEST_F(SceneStackTest, TheMainLoopStepsByTheAnimationIntervalOnAVirtualClockAndNotWhileStopped) {
+TEST_F(SceneStackTest, the_main_loop_steps_by_the_animation_interval_on_a_virtual_clock_and_not_while_stopped) {
     director.setAnimationInterval(0.5);
     double start = director.clockSeconds();
     director.mainLoop();

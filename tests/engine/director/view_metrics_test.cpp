@@ -14,7 +14,7 @@ protected:
     ViewMetrics& view = ViewMetrics::shared();
 };
 
-TEST_F(ViewMetricsTest, ShowAllUsesOneScaleAndCentresTheDesignArea) {
+TEST_F(ViewMetricsTest, show_all_uses_one_scale_and_centres_the_design_area) {
     struct Case {
         float frameW, frameH, designW, designH;
         float scale;
@@ -36,7 +36,7 @@ TEST_F(ViewMetricsTest, ShowAllUsesOneScaleAndCentresTheDesignArea) {
     }
 }
 
-TEST_F(ViewMetricsTest, WindowPixelsWithYDownBecomeDesignPointsWithYUp) {
+TEST_F(ViewMetricsTest, window_pixels_with_y_down_become_design_points_with_y_up) {
     view.setFrameSize(1024, 768);
     view.setDesignResolutionSize(1280, 720, ResolutionPolicy::ShowAll);
     // The window's top-left corner of the design area and its bottom-right corner.
@@ -45,7 +45,7 @@ TEST_F(ViewMetricsTest, WindowPixelsWithYDownBecomeDesignPointsWithYUp) {
     EXPECT_TRUE(view.windowToDesign(Point(512, 384)).fuzzyEquals(Point(640, 360)));
 }
 
-TEST_F(ViewMetricsTest, WithoutADesignResolutionTheDesignAreaIsTheFrame) {
+TEST_F(ViewMetricsTest, without_a_design_resolution_the_design_area_is_the_frame) {
     view.reset();
     view.setFrameSize(640, 480);
     EXPECT_EQ(view.getDesignResolutionSize(), Size(640, 480));
@@ -53,7 +53,7 @@ TEST_F(ViewMetricsTest, WithoutADesignResolutionTheDesignAreaIsTheFrame) {
     EXPECT_EQ(view.getScaleX(), 1);
 }
 
-TEST_F(ViewMetricsTest, TouchArraysWithoutContentAreRefusedWithALogLine) {
+TEST_F(ViewMetricsTest, touch_arrays_without_content_are_refused_with_a_log_line) {
     int id = 0;
     float x = 10, y = 10;
     view.handleTouchesBegin(1, nullptr, &x, &y);

@@ -53,7 +53,7 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(TouchDispatcherTest, LowerPrioritiesAreAskedFirstAndASwallowedTouchGoesNoFurther) {
+TEST_F(TouchDispatcherTest, lower_priorities_are_asked_first_and_a_swallowed_touch_goes_no_further) {
     Recording* back = Recording::make("back", &log, true);
     Recording* front = Recording::make("front", &log, true);
     Recording* passer = Recording::make("passer", &log, false);
@@ -69,7 +69,7 @@ TEST_F(TouchDispatcherTest, LowerPrioritiesAreAskedFirstAndASwallowedTouchGoesNo
     EXPECT_EQ(log, (std::vector<std::string>{"passer began", "front began", "front ended"}));
 }
 
-TEST_F(TouchDispatcherTest, StandardHandlersGetTheTouchesNobodySwallowed) {
+TEST_F(TouchDispatcherTest, standard_handlers_get_the_touches_nobody_swallowed) {
     Recording* targeted = Recording::make("targeted", &log, false);
     Recording* all = Recording::make("all", &log, false);
     targeted->setTouchEnabled(true);
@@ -81,7 +81,7 @@ TEST_F(TouchDispatcherTest, StandardHandlersGetTheTouchesNobodySwallowed) {
     EXPECT_EQ(log, (std::vector<std::string>{"targeted began", "all all began 1"}));
 }
 
-TEST_F(TouchDispatcherTest, AHandlerAddedDuringADispatchJoinsAfterIt) {
+TEST_F(TouchDispatcherTest, a_handler_added_during_a_dispatch_joins_after_it) {
     Recording* first = Recording::make("first", &log, false);
     Recording* late = Recording::make("late", &log, false);
     first->setTouchEnabled(true);
@@ -97,7 +97,7 @@ TEST_F(TouchDispatcherTest, AHandlerAddedDuringADispatchJoinsAfterIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"first began", "late began"}));
 }
 
-TEST_F(TouchDispatcherTest, AHandlerRemovedDuringADispatchGetsNothingMoreFromIt) {
+TEST_F(TouchDispatcherTest, a_handler_removed_during_a_dispatch_gets_nothing_more_from_it) {
     Recording* first = Recording::make("first", &log, false);
     Recording* second = Recording::make("second", &log, true);
     first->setTouchEnabled(true);
@@ -109,7 +109,7 @@ TEST_F(TouchDispatcherTest, AHandlerRemovedDuringADispatchGetsNothingMoreFromIt)
     EXPECT_EQ(log, std::vector<std::string>{"first began"});
 }
 
-TEST_F(TouchDispatcherTest, RemovingAllDelegatesLeavesNothingRegistered) {
+TEST_F(TouchDispatcherTest, removing_all_delegates_leaves_nothing_registered) {
     Recording* layer = Recording::make("layer", &log, true);
     layer->setTouchEnabled(true);
     scene->addChild(layer);
@@ -119,7 +119,7 @@ TEST_F(TouchDispatcherTest, RemovingAllDelegatesLeavesNothingRegistered) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(TouchDispatcherTest, ACancelFromTheViewEndsAClaimedTouchAsCancelled) {
+TEST_F(TouchDispatcherTest, a_cancel_from_the_view_ends_a_claimed_touch_as_cancelled) {
     Recording* layer = Recording::make("layer", &log, true);
     layer->setTouchEnabled(true);
     scene->addChild(layer);

@@ -28,7 +28,7 @@ protected:
     FileUtils& files = FileUtils::shared();
 };
 
-TEST_F(FileUtilsTest, NamesResolveInTheResourceFolderFirstThenAtTheTopOfTheAssets) {
+TEST_F(FileUtilsTest, names_resolve_in_the_resource_folder_first_then_at_the_top_of_the_assets) {
     files.setResourceDirectory("Resource1280x720");  // the "/" is added
     struct Case {
         const char* language;
@@ -55,14 +55,14 @@ TEST_F(FileUtilsTest, NamesResolveInTheResourceFolderFirstThenAtTheTopOfTheAsset
     }
 }
 
-TEST_F(FileUtilsTest, OnlyTheFirstEnglishFolderOfANameIsReplaced) {
+TEST_F(FileUtilsTest, only_the_first_english_folder_of_a_name_is_replaced) {
     setLanguagePrefix("FR");
     files.setResourceDirectory("Resource1280x720/");
     EXPECT_EQ(files.candidatePaths("a/EN/b/EN/c.txt").front(), assets.root() + "Resource1280x720/a/FR/b/EN/c.txt");
     EXPECT_EQ(files.candidatePaths("ENGLISH/EN.txt").front(), assets.root() + "Resource1280x720/ENGLISH/EN.txt");
 }
 
-TEST_F(FileUtilsTest, AnAbsoluteNameIsReadFromTheFileSystemUnchanged) {
+TEST_F(FileUtilsTest, an_absolute_name_is_read_from_the_file_system_unchanged) {
     files.setResourceDirectory("Resource1280x720");
     std::string outside = assets.write("sdcard/QIMConfig.xml", "override");
     auto data = files.readFile(outside);
@@ -71,11 +71,11 @@ TEST_F(FileUtilsTest, AnAbsoluteNameIsReadFromTheFileSystemUnchanged) {
     EXPECT_EQ(files.candidatePaths(outside), std::vector<std::string>{outside});
 }
 
-TEST_F(FileUtilsTest, WithoutAResourceFolderOnlyTheAssetsRootIsTried) {
+TEST_F(FileUtilsTest, without_a_resource_folder_only_the_assets_root_is_tried) {
     EXPECT_EQ(files.candidatePaths("Layouts/x.xml"), std::vector<std::string>{assets.root() + "Layouts/x.xml"});
 }
 
-TEST_F(FileUtilsTest, AMissingFileShowsTheNotificationWithTheFirstPathTried) {
+TEST_F(FileUtilsTest, a_missing_file_shows_the_notification_with_the_first_path_tried) {
     files.setResourceDirectory("Resource1280x720");
     EXPECT_FALSE(files.readFile("Layouts/missing.xml"));
     ASSERT_EQ(engine.messageBoxes().size(), 1u);
@@ -85,14 +85,14 @@ TEST_F(FileUtilsTest, AMissingFileShowsTheNotificationWithTheFirstPathTried) {
     EXPECT_TRUE(engine.log().contains("Layouts/missing.xml"));
 }
 
-TEST_F(FileUtilsTest, WithThePopupSwitchedOffAMissingFileIsOnlyLogged) {
+TEST_F(FileUtilsTest, with_the_popup_switched_off_a_missing_file_is_only_logged) {
     files.setPopupNotify(false);
     EXPECT_FALSE(files.readFile("Layouts/missing.xml"));
     EXPECT_TRUE(engine.messageBoxes().empty());
     EXPECT_TRUE(engine.log().contains("Layouts/missing.xml"));
 }
 
-TEST_F(FileUtilsTest, AFileOverTheCallersBoundIsRefusedWithALogLine) {
+TEST_F(FileUtilsTest, a_file_over_the_callers_bound_is_refused_with_a_log_line) {
     assets.write("big.bin", std::string(1000, 'x'));
     EXPECT_FALSE(files.readFile("big.bin", 999));
     EXPECT_TRUE(engine.log().contains("larger than the limit"));
@@ -100,7 +100,7 @@ TEST_F(FileUtilsTest, AFileOverTheCallersBoundIsRefusedWithALogLine) {
 }
 
 // The lookup cache: every setting the answer depends on changes the answer at once.
-TEST_F(FileUtilsTest, ARememberedLookupFollowsEveryChangeOfTheSettingsItDependsOn) {
+TEST_F(FileUtilsTest, a_remembered_lookup_follows_every_change_of_the_settings_it_depends_on) {
     testing::TempAssets other;
     other.write("Layouts/both.xml", "other root");
     assets.write("Resource800x480/Layouts/both.xml", "smaller folder");
@@ -130,7 +130,7 @@ TEST_F(FileUtilsTest, ARememberedLookupFollowsEveryChangeOfTheSettingsItDependsO
     }
 }
 
-TEST_F(FileUtilsTest, ALanguageChangeResolvesTheLanguageFolderOfTheNewLanguage) {
+TEST_F(FileUtilsTest, a_language_change_resolves_the_language_folder_of_the_new_language) {
     files.setResourceDirectory("Resource1280x720");
     const char* name = "Localization/EN/string.xml";
     struct Case {
@@ -148,7 +148,7 @@ TEST_F(FileUtilsTest, ALanguageChangeResolvesTheLanguageFolderOfTheNewLanguage) 
     }
 }
 
-TEST_F(FileUtilsTest, MissesAndAbsoluteNamesAreLookedUpOnDiskEveryTime) {
+TEST_F(FileUtilsTest, misses_and_absolute_names_are_looked_up_on_disk_every_time) {
     files.setResourceDirectory("Resource1280x720");
     // A missing name is reported on every read, and is found once it appears.
     EXPECT_FALSE(files.readFile("Layouts/later.xml"));
@@ -170,7 +170,7 @@ TEST_F(FileUtilsTest, MissesAndAbsoluteNamesAreLookedUpOnDiskEveryTime) {
     EXPECT_EQ(files.lookupCacheSize(), 1u) << "only Layouts/later.xml";
 }
 
-TEST_F(FileUtilsTest, AReadOfARememberedFileThatWasRemovedLooksAgain) {
+TEST_F(FileUtilsTest, a_read_of_a_remembered_file_that_was_removed_looks_again) {
     files.setResourceDirectory("Resource1280x720");
     ASSERT_EQ(files.readFile("Layouts/both.xml").value_or(""), "from resource folder");
     std::filesystem::remove(assets.path("Resource1280x720/Layouts/both.xml"));

@@ -21,7 +21,7 @@ protected:
     testing::HeadlessEngine engine;
 };
 
-TEST_F(PlistReaderTest, EveryScalarReadsAsTextAndContainersNest) {
+TEST_F(PlistReaderTest, every_scalar_reads_as_text_and_containers_nest) {
     std::string doc = std::string(kHeader) +
                       "<plist version=\"1.0\"><dict>"
                       "<key>name</key><string>btndeal</string>"
@@ -56,7 +56,7 @@ TEST_F(PlistReaderTest, EveryScalarReadsAsTextAndContainersNest) {
                                                          "empty", "list"}));
 }
 
-TEST_F(PlistReaderTest, TheSameDocumentReadsTheSameFromABuffer) {
+TEST_F(PlistReaderTest, the_same_document_reads_the_same_from_a_buffer) {
     std::string doc = "<plist><dict><key>b</key><string>2</string><key>a</key><string>1</string></dict></plist>";
     Dictionary* root = PlistReader::dictionaryFromBuffer(doc.data(), doc.size(), "inline");
     EXPECT_EQ(root->allKeys(), (std::vector<std::string>{"b", "a"}));
@@ -78,7 +78,7 @@ std::string billionLaughs() {
            "<plist><dict><key>k</key><string>&lol3;</string></dict></plist>";
 }
 
-TEST_F(PlistReaderTest, BadInputIsLoggedWithTheFileNameAndGivesAnEmptyOrPartialResult) {
+TEST_F(PlistReaderTest, bad_input_is_logged_with_the_file_name_and_gives_an_empty_or_partial_result) {
     std::string oversized = "<plist><dict><key>k</key><string>" + std::string(kMaxXmlBytes, 'x') +
                             "</string></dict></plist>";
     BadInput cases[] = {
@@ -108,7 +108,7 @@ TEST_F(PlistReaderTest, BadInputIsLoggedWithTheFileNameAndGivesAnEmptyOrPartialR
     }
 }
 
-TEST_F(PlistReaderTest, ATruncatedDocumentKeepsWhatWasReadBeforeTheBreak) {
+TEST_F(PlistReaderTest, a_truncated_document_keeps_what_was_read_before_the_break) {
     std::string doc = "<plist><dict><key>first</key><string>1</string><key>inner</key><dict><key>x</key><string>9</string>";
     Dictionary* root = PlistReader::dictionaryFromBuffer(doc.data(), doc.size(), "cut");
     EXPECT_EQ(root->textForKey("first"), "1");
@@ -116,7 +116,7 @@ TEST_F(PlistReaderTest, ATruncatedDocumentKeepsWhatWasReadBeforeTheBreak) {
     EXPECT_EQ(root->dictionaryForKey("inner")->textForKey("x"), "9");
 }
 
-TEST_F(PlistReaderTest, AValueWithoutAKeyIsSkippedAndTheRestIsKept) {
+TEST_F(PlistReaderTest, a_value_without_a_key_is_skipped_and_the_rest_is_kept) {
     std::string doc = "<plist><dict><string>orphan</string><key>k</key><string>v</string></dict></plist>";
     Dictionary* root = PlistReader::dictionaryFromBuffer(doc.data(), doc.size(), "orphan");
     EXPECT_EQ(root->allKeys(), std::vector<std::string>{"k"});

@@ -36,7 +36,7 @@ protected:
     testing::HeadlessEngine engine;
 };
 
-TEST_F(SaxParserTest, TheDelegateGetsElementsAttributesInOrderAndText) {
+TEST_F(SaxParserTest, the_delegate_gets_elements_attributes_in_order_and_text) {
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                       "<config version=\"2\"><item name=\"splash\" value=\"on\" extra=\"\"/>"
                       "<note>caf\xC3\xA9 &amp; <![CDATA[<raw>]]></note></config>";
@@ -50,7 +50,7 @@ TEST_F(SaxParserTest, TheDelegateGetsElementsAttributesInOrderAndText) {
                                                          "</config>"}));
 }
 
-TEST_F(SaxParserTest, TheAttributeListIsNameValuePairsEndedByAnEmptyName) {
+TEST_F(SaxParserTest, the_attribute_list_is_name_value_pairs_ended_by_an_empty_name) {
     struct Collector : SaxDelegate {
         std::vector<std::string> pairs;
         bool nullAfterTheEnd = false;
@@ -82,7 +82,7 @@ TEST_F(SaxParserTest, TheAttributeListIsNameValuePairsEndedByAnEmptyName) {
     }
 }
 
-TEST_F(SaxParserTest, AFileIsReadThroughTheFileUtilities) {
+TEST_F(SaxParserTest, a_file_is_read_through_the_file_utilities) {
     testing::TempAssets assets;
     engine.setAssetsRoot(assets.root());
     assets.write("01config.xml", "<root><splash>1</splash></root>");
@@ -95,7 +95,7 @@ TEST_F(SaxParserTest, AFileIsReadThroughTheFileUtilities) {
     EXPECT_TRUE(engine.log().contains("02config.xml"));
 }
 
-TEST_F(SaxParserTest, EntityDeclarationsStopTheParseBeforeAnyEntityIsUsed) {
+TEST_F(SaxParserTest, entity_declarations_stop_the_parse_before_any_entity_is_used) {
     std::string doc = "<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><r>&e;</r>";
     Recorder recorder;
     SaxParser parser;
@@ -105,7 +105,7 @@ TEST_F(SaxParserTest, EntityDeclarationsStopTheParseBeforeAnyEntityIsUsed) {
     EXPECT_TRUE(engine.log().contains("hostile.xml: the document declares the entity \"e\""));
 }
 
-TEST_F(SaxParserTest, ABrokenDocumentReportsTheLineAndKeepsEarlierEvents) {
+TEST_F(SaxParserTest, a_broken_document_reports_the_line_and_keeps_earlier_events) {
     std::string doc = "<r><a>1</a>\n\n<b>2</c></r>";
     Recorder recorder;
     SaxParser parser;
@@ -116,13 +116,13 @@ TEST_F(SaxParserTest, ABrokenDocumentReportsTheLineAndKeepsEarlierEvents) {
     EXPECT_EQ(recorder.events[1], "<a>");
 }
 
-TEST_F(SaxParserTest, OnlyUtf8IsAccepted) {
+TEST_F(SaxParserTest, only_utf8_is_accepted) {
     SaxParser parser;
     EXPECT_TRUE(parser.init("UTF-8"));
     EXPECT_FALSE(parser.init("UTF-16"));
 }
 
-TEST_F(SaxParserTest, BadInputIsLoggedWithTheFileNameAndKeepsWhatCameBeforeTheFault) {
+TEST_F(SaxParserTest, bad_input_is_logged_with_the_file_name_and_keeps_what_came_before_the_fault) {
     testing::TempAssets assets;
     engine.setAssetsRoot(assets.root());
     // A real DTD on disk that would declare the entity, were it ever loaded.
@@ -172,7 +172,7 @@ TEST_F(SaxParserTest, BadInputIsLoggedWithTheFileNameAndKeepsWhatCameBeforeTheFa
     }
 }
 
-TEST_F(SaxParserTest, ADocumentJustUnderTheSizeBoundIsRead) {
+TEST_F(SaxParserTest, a_document_just_under_the_size_bound_is_read) {
     std::string doc = "<c>" + std::string(kMaxXmlBytes - 7, ' ') + "</c>";
     ASSERT_EQ(doc.size(), kMaxXmlBytes);
     Recorder recorder;
@@ -189,7 +189,7 @@ std::string elementWithAttributes(size_t count) {
     return doc + "/></c>";
 }
 
-TEST_F(SaxParserTest, AReadersAttributeBoundRefusesACrowdedElementBeforeParsingIt) {
+TEST_F(SaxParserTest, a_readers_attribute_bound_refuses_a_crowded_element_before_parsing_it) {
     struct Case {
         const char* label;
         std::string doc;
@@ -218,7 +218,7 @@ TEST_F(SaxParserTest, AReadersAttributeBoundRefusesACrowdedElementBeforeParsingI
     }
 }
 
-TEST_F(SaxParserTest, WithoutABoundOfItsOwnAReaderTakesAWellFormedElementOfManyAttributes) {
+TEST_F(SaxParserTest, without_a_bound_of_its_own_a_reader_takes_a_well_formed_element_of_many_attributes) {
     const std::string doc = elementWithAttributes(5000);
     Recorder recorder;
     SaxParser parser;
@@ -229,7 +229,7 @@ TEST_F(SaxParserTest, WithoutABoundOfItsOwnAReaderTakesAWellFormedElementOfManyA
     EXPECT_NE(recorder.events[2].find(" a4999=4999>"), std::string::npos);
 }
 
-TEST_F(SaxParserTest, AReadersSizeBoundAppliesToFilesAndBuffers) {
+TEST_F(SaxParserTest, a_readers_size_bound_applies_to_files_and_buffers) {
     const std::string doc = "<c>" + std::string(2000, ' ') + "</c>";
     testing::TempAssets assets;
     engine.setAssetsRoot(assets.root());

@@ -31,7 +31,7 @@ protected:
     RefPtr<Scene> scene;
 };
 
-TEST_F(NullCanvasTest, ATextureSwitchIsCountedEachTimeConsecutiveQuadsChangePicture) {
+TEST_F(NullCanvasTest, a_texture_switch_is_counted_each_time_consecutive_quads_change_picture) {
     struct Case {
         const char* label;
         std::vector<int> zOfCardCardChip;  // z-orders of two card sprites and one chip sprite
@@ -54,7 +54,7 @@ TEST_F(NullCanvasTest, ATextureSwitchIsCountedEachTimeConsecutiveQuadsChangePict
 
 // The draw list is rewritten in place from frame to frame: each frame's list holds that frame's
 // draws only, in order, with nothing left over from a longer or different frame before it.
-TEST_F(NullCanvasTest, EachFramesDrawListHoldsOnlyThatFramesDrawsWhateverCameBefore) {
+TEST_F(NullCanvasTest, each_frames_draw_list_holds_only_that_frames_draws_whatever_came_before) {
     struct Frame {
         const char* label;
         std::vector<const char*> shown;  // "text" for a TrueType label, else a picture
@@ -87,7 +87,7 @@ TEST_F(NullCanvasTest, EachFramesDrawListHoldsOnlyThatFramesDrawsWhateverCameBef
 }
 
 // A TrueType label hands the canvas its text as it is now, frame after frame, changed or not.
-TEST_F(NullCanvasTest, ATrueTypeLabelDrawsItsCurrentTextAndPlaceEveryFrame) {
+TEST_F(NullCanvasTest, a_true_type_label_draws_its_current_text_and_place_every_frame) {
     LabelTTF* label = LabelTTF::create("Deal", "Arial", 20);
     scene->addChild(label);
     struct Step {
@@ -105,7 +105,7 @@ TEST_F(NullCanvasTest, ATrueTypeLabelDrawsItsCurrentTextAndPlaceEveryFrame) {
     }
 }
 
-TEST_F(NullCanvasTest, OpacityMultipliesDownTheTreeAndAHiddenNodeHidesItsChildren) {
+TEST_F(NullCanvasTest, opacity_multiplies_down_the_tree_and_a_hidden_node_hides_its_children) {
     Node* panel = Node::create();
     panel->setOpacity(128);
     Sprite* chip = Sprite::create("chips.png");
@@ -130,7 +130,7 @@ TEST_F(NullCanvasTest, OpacityMultipliesDownTheTreeAndAHiddenNodeHidesItsChildre
     EXPECT_EQ(recorder.alphas, std::vector<uint8_t>{64});  // 128 × 128 / 255, and nothing hidden
 }
 
-TEST_F(NullCanvasTest, ANegativeScaleMirrorsTheQuadAroundTheAnchor) {
+TEST_F(NullCanvasTest, a_negative_scale_mirrors_the_quad_around_the_anchor) {
     Sprite* card = Sprite::create("cards.png");
     card->setPosition(100, 100);
     card->setScaleX(-1);

@@ -66,7 +66,7 @@ protected:
     std::vector<std::string> fired;
 };
 
-TEST_F(ControlButtonTest, TheButtonKeepsItsPicturesSizeAndIsCentredOnItsPosition) {
+TEST_F(ControlButtonTest, the_button_keeps_its_pictures_size_and_is_centred_on_its_position) {
     EXPECT_EQ(button->getContentSize(), Size(200, 100));
     EXPECT_TRUE(button->hitTest(Point(541, 311)));
     EXPECT_TRUE(button->hitTest(Point(739, 409)));
@@ -74,7 +74,7 @@ TEST_F(ControlButtonTest, TheButtonKeepsItsPicturesSizeAndIsCentredOnItsPosition
     EXPECT_FALSE(button->hitTest(Point(640, 411)));
 }
 
-TEST_F(ControlButtonTest, EachGestureFiresExactlyItsEvents) {
+TEST_F(ControlButtonTest, each_gesture_fires_exactly_its_events) {
     struct Step {
         char kind;  // d: down, m: move, u: up, c: cancel (from the view), x: disable the button
         float x, y;
@@ -114,7 +114,7 @@ TEST_F(ControlButtonTest, EachGestureFiresExactlyItsEvents) {
     }
 }
 
-TEST_F(ControlButtonTest, SendingAnEventByCodeRunsItsHandlersInRegistrationOrder) {
+TEST_F(ControlButtonTest, sending_an_event_by_code_runs_its_handlers_in_registration_order) {
     std::vector<int> order;
     button->addTargetWithActionForControlEvents(nullptr, [&](Ref*, ControlEvent) { order.push_back(1); },
                                                 kControlEventTouchUpInside);
@@ -131,7 +131,7 @@ TEST_F(ControlButtonTest, SendingAnEventByCodeRunsItsHandlersInRegistrationOrder
     EXPECT_EQ(fired, std::vector<std::string>{"down"});  // this target's up-inside handler is gone
 }
 
-TEST_F(ControlButtonTest, APressedButtonGrowsAndShrinksBackWhenReleased) {
+TEST_F(ControlButtonTest, a_pressed_button_grows_and_shrinks_back_when_released) {
     ASSERT_TRUE(button->getZoomOnTouchDown());
     engine.touchDown(640, 360);
     engine.runFor(0.5);
@@ -148,7 +148,7 @@ TEST_F(ControlButtonTest, APressedButtonGrowsAndShrinksBackWhenReleased) {
     engine.touchUp(640, 360);
 }
 
-TEST_F(ControlButtonTest, HitTestingHappensInTheButtonsOwnSpace) {
+TEST_F(ControlButtonTest, hit_testing_happens_in_the_buttons_own_space) {
     // Under a parent scaled by 2 about the origin, the button covers twice the area.
     Node* holder = Node::create();
     layer->addChild(holder);

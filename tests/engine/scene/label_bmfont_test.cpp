@@ -35,7 +35,7 @@ protected:
     RefPtr<Scene> scene;
 };
 
-TEST_F(LabelBMFontTest, EveryGlyphIsDrawnFromThePageBesideTheFontWhateverTheAssetsRoot) {
+TEST_F(LabelBMFontTest, every_glyph_is_drawn_from_the_page_beside_the_font_whatever_the_assets_root) {
     std::filesystem::path root(assets.root());
     std::filesystem::path previous = std::filesystem::current_path();
     struct Case {
@@ -67,7 +67,7 @@ TEST_F(LabelBMFontTest, EveryGlyphIsDrawnFromThePageBesideTheFontWhateverTheAsse
     }
 }
 
-TEST_F(LabelBMFontTest, GlyphsOutsideTheirPageAreLeftOutAndTheFontIsNamedOnceForTheWholeRun) {
+TEST_F(LabelBMFontTest, glyphs_outside_their_page_are_left_out_and_the_font_is_named_once_for_the_whole_run) {
     // 'H' lies on the page; 'i' reaches past its right edge, '1' lies wholly below it.
     assets.write("Localization/EN/overhang.fnt",
                  "info face=\"Test\" size=32\ncommon lineHeight=36 base=29 scaleW=64 scaleH=64 pages=1\n"
@@ -89,7 +89,7 @@ TEST_F(LabelBMFontTest, GlyphsOutsideTheirPageAreLeftOutAndTheFontIsNamedOnceFor
     EXPECT_TRUE(engine.log().contains("(64x64), the first at 60,0 size 8x30; they are left out")) << engine.log().dump();
 }
 
-TEST_F(LabelBMFontTest, AFontThatCannotBeReadLeavesAnEmptyLabelAndSaysWhich) {
+TEST_F(LabelBMFontTest, a_font_that_cannot_be_read_leaves_an_empty_label_and_says_which) {
     engine.setAssetsRoot(assets.root());
     assets.write("Localization/EN/empty.fnt", "info face=\"x\"\n");
     for (const char* font : {"Localization/EN/missing.fnt", "Localization/EN/empty.fnt"}) {
@@ -104,7 +104,7 @@ TEST_F(LabelBMFontTest, AFontThatCannotBeReadLeavesAnEmptyLabelAndSaysWhich) {
     }
 }
 
-TEST_F(LabelBMFontTest, AGlyphWhoseInkPassesItsAdvanceWidensTheLineSoAlignedInkStaysInTheBox) {
+TEST_F(LabelBMFontTest, a_glyph_whose_ink_passes_its_advance_widens_the_line_so_aligned_ink_stays_in_the_box) {
     engine.setAssetsRoot(assets.root());
     struct Case {
         const char* what;

@@ -31,7 +31,7 @@ protected:
     RefPtr<Scene> scene;
 };
 
-TEST_F(NineSliceSpriteTest, TheInsetsDefaultToAThirdOfEachSideAndOnlyTheMiddleStretches) {
+TEST_F(NineSliceSpriteTest, the_insets_default_to_a_third_of_each_side_and_only_the_middle_stretches) {
     NineSliceSprite* box = NineSliceSprite::create("Sprites/k2vpopbg.png");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getContentSize(), Size(90, 60));
@@ -52,7 +52,7 @@ TEST_F(NineSliceSpriteTest, TheInsetsDefaultToAThirdOfEachSideAndOnlyTheMiddleSt
     EXPECT_EQ(rects[8], Rect(270, 180, 30, 20));
 }
 
-TEST_F(NineSliceSpriteTest, ABoxSmallerThanItsCornersShrinksThemInProportion) {
+TEST_F(NineSliceSpriteTest, a_box_smaller_than_its_corners_shrinks_them_in_proportion) {
     NineSliceSprite* box = NineSliceSprite::create("Sprites/k2vpopbg.png");
     ASSERT_NE(box, nullptr);
     box->setAnchorPoint(Point(0, 0));

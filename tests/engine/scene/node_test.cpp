@@ -30,7 +30,7 @@ std::vector<int> tagsOf(const Node* parent) {
     return tags;
 }
 
-TEST_F(NodeTest, ChildrenAreOrderedByZOrderThenByArrival) {
+TEST_F(NodeTest, children_are_ordered_by_z_order_then_by_arrival) {
     Node* parent = Node::create();
     parent->addChild(Node::create(), 5, 1);
     parent->addChild(Node::create(), -1, 2);
@@ -44,7 +44,7 @@ TEST_F(NodeTest, ChildrenAreOrderedByZOrderThenByArrival) {
     EXPECT_EQ(parent->getChildByTag(42), nullptr);
 }
 
-TEST_F(NodeTest, AUserObjectAndChildrenLiveAsLongAsTheNodeHoldsThem) {
+TEST_F(NodeTest, a_user_object_and_children_live_as_long_as_the_node_holds_them) {
     int64_t before = Ref::liveObjects();
     {
         RefPtr<Node> node = Node::create();
@@ -60,7 +60,7 @@ TEST_F(NodeTest, AUserObjectAndChildrenLiveAsLongAsTheNodeHoldsThem) {
     EXPECT_EQ(Ref::liveObjects(), before);
 }
 
-TEST_F(NodeTest, RemovingWithCleanupStopsTimersAndActionsForGoodWithoutCleanupTheyResume) {
+TEST_F(NodeTest, removing_with_cleanup_stops_timers_and_actions_for_good_without_cleanup_they_resume) {
     struct Case {
         bool cleanup;
         bool expectRunsAfterReAdd;
@@ -88,7 +88,7 @@ TEST_F(NodeTest, RemovingWithCleanupStopsTimersAndActionsForGoodWithoutCleanupTh
     }
 }
 
-TEST_F(NodeTest, EnterRunsParentsFirstAndExitChildrenFirst) {
+TEST_F(NodeTest, enter_runs_parents_first_and_exit_children_first) {
     std::vector<std::string> calls;
     struct Probe : Node {
         std::vector<std::string>* calls = nullptr;
@@ -120,7 +120,7 @@ TEST_F(NodeTest, EnterRunsParentsFirstAndExitChildrenFirst) {
     EXPECT_EQ(calls, (std::vector<std::string>{"enter child", "enter parent", "exit parent", "exit child"}));
 }
 
-TEST_F(NodeTest, ANodeThatRemovesItselfWhileLeavingIsReleasedOnce) {
+TEST_F(NodeTest, a_node_that_removes_itself_while_leaving_is_released_once) {
     struct SelfRemover : Node {
         void onExit() override {
             Node::onExit();
@@ -140,7 +140,7 @@ TEST_F(NodeTest, ANodeThatRemovesItselfWhileLeavingIsReleasedOnce) {
     EXPECT_EQ(Node::liveNodes(), before);
 }
 
-TEST_F(NodeTest, TheWorldTransformAppliesAnchorScaleRotationAndPositionOfEveryAncestor) {
+TEST_F(NodeTest, the_world_transform_applies_anchor_scale_rotation_and_position_of_every_ancestor) {
     Node* parent = Node::create();
     parent->setPosition(100, 50);
     parent->setScale(2);

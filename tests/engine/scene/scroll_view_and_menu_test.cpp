@@ -37,7 +37,7 @@ protected:
     ScrollView* view = nullptr;
 };
 
-TEST_F(ScrollViewTest, TheOffsetMovesAtOnceOrOverTimeAndEndsExactly) {
+TEST_F(ScrollViewTest, the_offset_moves_at_once_or_over_time_and_ends_exactly) {
     EXPECT_EQ(view->minContainerOffset(), Point(0, -600));
     view->setContentOffset(Point(0, -500));
     EXPECT_EQ(view->getContentOffset(), Point(0, -500));
@@ -47,7 +47,7 @@ TEST_F(ScrollViewTest, TheOffsetMovesAtOnceOrOverTimeAndEndsExactly) {
     EXPECT_EQ(view->getContentOffset(), Point(0, -100));
 }
 
-TEST_F(ScrollViewTest, AVerticalDragMovesOnlyUpAndDownAndSpringsBackInsideTheContent) {
+TEST_F(ScrollViewTest, a_vertical_drag_moves_only_up_and_down_and_springs_back_inside_the_content) {
     view->setContentOffset(Point(0, -300));
     engine.touchDown(250, 300);
     engine.touchMove(250, 305);  // under the drag threshold: still a tap
@@ -71,7 +71,7 @@ TEST_F(ScrollViewTest, AVerticalDragMovesOnlyUpAndDownAndSpringsBackInsideTheCon
     EXPECT_EQ(view->getContentOffset(), Point(0, 0));
 }
 
-TEST_F(ScrollViewTest, DrawingIsClippedToTheViewAndTheClipIsClosed) {
+TEST_F(ScrollViewTest, drawing_is_clipped_to_the_view_and_the_clip_is_closed) {
     engine.tick();
     EXPECT_EQ(engine.canvas().quadCount(), 1u);
     EXPECT_FALSE(engine.canvas().unbalancedClip());
@@ -84,7 +84,7 @@ protected:
     testing::HeadlessEngine engine;
 };
 
-TEST_F(MenuTest, AnItemActivatesWhenTheTouchBeginsAndEndsOnIt) {
+TEST_F(MenuTest, an_item_activates_when_the_touch_begins_and_ends_on_it) {
     engine.setAssetsRoot(assets.root());
     assets.writePng("label.png", 200, 50);
     std::vector<int> activated;

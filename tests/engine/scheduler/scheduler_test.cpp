@@ -19,7 +19,7 @@ protected:
     Scene* scene = nullptr;
 };
 
-TEST_F(SchedulerTest, AZeroDelayOneShotArmedInAFrameFiresAtTheNextFrameNotTheCurrentOne) {
+TEST_F(SchedulerTest, a_zero_delay_one_shot_armed_in_a_frame_fires_at_the_next_frame_not_the_current_one) {
     int firedInFrame = -1;
     int frame = 0;
     scene->scheduleOnce(
@@ -32,7 +32,7 @@ TEST_F(SchedulerTest, AZeroDelayOneShotArmedInAFrameFiresAtTheNextFrameNotTheCur
     EXPECT_EQ(firedInFrame, 2);
 }
 
-TEST_F(SchedulerTest, AZeroDelayOneShotArmedBetweenFramesFiresInTheNextFrameOnce) {
+TEST_F(SchedulerTest, a_zero_delay_one_shot_armed_between_frames_fires_in_the_next_frame_once) {
     int count = 0;
     scene->scheduleOnce([&](float) { ++count; }, "once", 0);
     EXPECT_EQ(count, 0);
@@ -43,21 +43,21 @@ TEST_F(SchedulerTest, AZeroDelayOneShotArmedBetweenFramesFiresInTheNextFrameOnce
     EXPECT_FALSE(scene->isScheduled("once"));
 }
 
-TEST_F(SchedulerTest, ARestartFiveSecondsLaterFiresOnThe300thFrame) {
+TEST_F(SchedulerTest, a_restart_five_seconds_later_fires_on_the_300th_frame) {
     int frame = 0, firedAt = -1;
     scene->scheduleOnce([&](float) { firedAt = frame; }, "restart", 5.0f);
     for (frame = 1; frame <= 310; ++frame) engine.tick();
     EXPECT_EQ(firedAt, 300);
 }
 
-TEST_F(SchedulerTest, IntervalTimersKeepTheirLeftoverSoTheyDoNotDrift) {
+TEST_F(SchedulerTest, interval_timers_keep_their_leftover_so_they_do_not_drift) {
     int count = 0;
     scene->schedule([&](float) { ++count; }, "tick", 0.1f);
     engine.runFor(10.0);
     EXPECT_EQ(count, 100);
 }
 
-TEST_F(SchedulerTest, RepeatCountsTheExtraRunsAfterTheFirst) {
+TEST_F(SchedulerTest, repeat_counts_the_extra_runs_after_the_first) {
     int count = 0;
     scene->schedule([&](float) { ++count; }, "three", 0.25f, 2, 0.5f);
     engine.runFor(0.49);
@@ -66,7 +66,7 @@ TEST_F(SchedulerTest, RepeatCountsTheExtraRunsAfterTheFirst) {
     EXPECT_EQ(count, 3);
 }
 
-TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityAndAPausedTargetsTimeDoesNotPass) {
+TEST_F(SchedulerTest, per_frame_updates_run_by_priority_and_a_paused_targets_time_does_not_pass) {
     Scheduler& s = Director::shared().getScheduler();
     std::vector<int> order;
     int a = 0, b = 0, c = 0;
@@ -94,7 +94,7 @@ TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityAndAPausedTargetsTimeDoesNotPa
 
 // Updates scheduled from inside a frame wait for the next one and then take their place by
 // priority, ties in the order they were scheduled, whether the frame's list was sorted or not.
-TEST_F(SchedulerTest, UpdatesScheduledDuringAFrameJoinByPriorityThenArrivalFromTheNextFrame) {
+TEST_F(SchedulerTest, updates_scheduled_during_a_frame_join_by_priority_then_arrival_from_the_next_frame) {
     Scheduler& s = Director::shared().getScheduler();
     std::vector<char> order;
     char targets[6] = {};
@@ -122,7 +122,7 @@ TEST_F(SchedulerTest, UpdatesScheduledDuringAFrameJoinByPriorityThenArrivalFromT
     EXPECT_EQ(std::string(order.begin(), order.end()), "AbnoMz");
 }
 
-TEST_F(SchedulerTest, ATimerKeepsItsFunctionFromFrameToFrameUnlessItsCallbackReplacesIt) {
+TEST_F(SchedulerTest, a_timer_keeps_its_function_from_frame_to_frame_unless_its_callback_replaces_it) {
     std::vector<int> calls;
     int seen = 0;
     scene->schedule(
@@ -138,7 +138,7 @@ TEST_F(SchedulerTest, ATimerKeepsItsFunctionFromFrameToFrameUnlessItsCallbackRep
     EXPECT_EQ(calls, (std::vector<int>{1, 1, 1, 2, 2, 2}));
 }
 
-TEST_F(SchedulerTest, ATimerThatUnschedulesItselfAndAnotherStopsBoth) {
+TEST_F(SchedulerTest, a_timer_that_unschedules_itself_and_another_stops_both) {
     int mine = 0, other = 0;
     scene->schedule([&](float) { ++other; }, "other", 0);
     scene->schedule(
@@ -153,7 +153,7 @@ TEST_F(SchedulerTest, ATimerThatUnschedulesItselfAndAnotherStopsBoth) {
     EXPECT_EQ(other, 1);  // it ran before "mine" in the first frame, then never again
 }
 
-TEST_F(SchedulerTest, MemberFunctionsCanBeScheduledAndUnscheduledByTheMethod) {
+TEST_F(SchedulerTest, member_functions_can_be_scheduled_and_unscheduled_by_the_method) {
     struct Counter : Node {
         int count = 0;
         void step(float) { ++count; }
@@ -169,7 +169,7 @@ TEST_F(SchedulerTest, MemberFunctionsCanBeScheduledAndUnscheduledByTheMethod) {
     EXPECT_EQ(counter->count, 4);
 }
 
-TEST_F(SchedulerTest, ATargetsPauseGoesWithItsTimersSoAnObjectLaterAtTheSameAddressStartsRunning) {
+TEST_F(SchedulerTest, a_targets_pause_goes_with_its_timers_so_an_object_later_at_the_same_address_starts_running) {
     // Nodes that leave a scene are paused; when one is freed, the allocator may hand its address to
     // the next object, whose timers must not inherit the old pause.
     Scheduler& scheduler = Director::shared().getScheduler();

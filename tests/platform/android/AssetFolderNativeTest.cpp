@@ -32,7 +32,7 @@ protected:
     engine::LogCapture log_;
 };
 
-TEST_F(AssetFolderNative, EachAnswerReplacesTheListInsteadOfAddingToIt) {
+TEST_F(AssetFolderNative, each_answer_replaces_the_list_instead_of_adding_to_it) {
     FakeString hd{u"Resource1280x720"}, fonts{u"Fonts"}, sd{u"Resource1024x768"};
     FakeArray first{{&hd, &fonts, &sd}};
     send(first);
@@ -44,7 +44,7 @@ TEST_F(AssetFolderNative, EachAnswerReplacesTheListInsteadOfAddingToIt) {
     EXPECT_EQ(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle(), std::vector<std::string>{"Resource1024x768"});
 }
 
-TEST_F(AssetFolderNative, AnArrayOfFiveMillionNullsIsReportedInOneLineWithTheCount) {
+TEST_F(AssetFolderNative, an_array_of_five_million_nulls_is_reported_in_one_line_with_the_count) {
     FakeString hd{u"Resource1280x720"};
     FakeArray folders;
     folders.elements.assign(5'000'000, nullptr);
@@ -58,7 +58,7 @@ TEST_F(AssetFolderNative, AnArrayOfFiveMillionNullsIsReportedInOneLineWithTheCou
     EXPECT_LE(log_.lines().size(), 4u);
 }
 
-TEST_F(AssetFolderNative, NoArrayLeavesTheListAsItWas) {
+TEST_F(AssetFolderNative, no_array_leaves_the_list_as_it_was) {
     FakeString hd{u"Resource1280x720"};
     FakeArray folders{{&hd}};
     send(folders);

@@ -88,7 +88,7 @@ protected:
     engine::LogCapture log_;
 };
 
-TEST_F(HostCallFailures, EveryCallLogsTheFailingStepUnderItsTagAndIsSkipped) {
+TEST_F(HostCallFailures, every_call_logs_the_failing_step_under_its_tag_and_is_skipped) {
     struct Case {
         const char* description;
         bool withVm;

@@ -69,7 +69,7 @@ std::set<std::string> hostFunctionNames() {
 
 bool isNative(const std::string& name) { return name.rfind("Java_", 0) == 0; }
 
-TEST(JniLibrary, ExportsOnlyItsLoadEntriesNativesAndHostFunctions) {
+TEST(JniLibrary, exports_only_its_load_entries_natives_and_host_functions) {
     const std::set<std::string> exported = exportedNames();
     ASSERT_FALSE(exported.empty()) << "nm could not read " << BJ_JNI_LIBRARY;
     const std::set<std::string> hostFunctions = hostFunctionNames();
@@ -85,7 +85,7 @@ TEST(JniLibrary, ExportsOnlyItsLoadEntriesNativesAndHostFunctions) {
                                     << unexpected.front();
 }
 
-TEST(JniLibrary, ExportsEveryHostFunctionTheLoadEntriesAndTheStartUpNatives) {
+TEST(JniLibrary, exports_every_host_function_the_load_entries_and_the_start_up_natives) {
     const std::set<std::string> exported = exportedNames();
     std::set<std::string> required = hostFunctionNames();
     required.insert({"JNI_OnLoad", "JNI_OnUnload", "Java_vosk_qim_startupproject_StartUpProject_readVersionNumber",
@@ -97,7 +97,7 @@ TEST(JniLibrary, ExportsEveryHostFunctionTheLoadEntriesAndTheStartUpNatives) {
     }
 }
 
-TEST(JniLibrary, IsLinkedWithFullRelroAndImmediateBinding) {
+TEST(JniLibrary, is_linked_with_full_relro_and_immediate_binding) {
     bool relroSegment = false;
     for (const std::string& line : outputOf(std::string("readelf -lW ") + BJ_JNI_LIBRARY)) {
         relroSegment = relroSegment || line.find("GNU_RELRO") != std::string::npos;

@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(NativesFromManyThreads, StartUpTextsWrittenFromEightThreadsAtOnceLeaveOneWholeValueEach) {
+TEST_F(NativesFromManyThreads, start_up_texts_written_from_eight_threads_at_once_leave_one_whole_value_each) {
     // Texts of very different lengths, so that every store reallocates what the last one left.
     std::vector<FakeString> paths, names;
     std::set<std::string> pathsSent, namesSent;
@@ -85,7 +85,7 @@ TEST_F(NativesFromManyThreads, StartUpTextsWrittenFromEightThreadsAtOnceLeaveOne
     EXPECT_EQ(namesSent.count(config->getVersionNumber()), 1u) << config->getVersionNumber();
 }
 
-TEST_F(NativesFromManyThreads, AssetFolderListsSentFromEightThreadsAtOnceLeaveOneWholeList) {
+TEST_F(NativesFromManyThreads, asset_folder_lists_sent_from_eight_threads_at_once_leave_one_whole_list) {
     // Each thread sends its own list, of its own length, with a null in it.
     std::vector<std::vector<FakeString>> texts(kThreads);
     std::vector<FakeArray> arrays(kThreads);

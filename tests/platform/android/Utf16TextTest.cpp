@@ -11,7 +11,7 @@ namespace {
 using android_host::utf16FromUtf8;
 using android_host::utf8FromUtf16;
 
-TEST(Utf16Text, ValidTextRoundTripsExactly) {
+TEST(Utf16Text, valid_text_round_trips_exactly) {
     const std::vector<std::string> texts = {
         "",
         "Blackjack",
@@ -28,7 +28,7 @@ TEST(Utf16Text, ValidTextRoundTripsExactly) {
     EXPECT_EQ(utf16FromUtf8("\xF0\x9F\x82\xA1"), (std::u16string{0xD83C, 0xDCA1}));
 }
 
-TEST(Utf16Text, MalformedUtf8BecomesOneReplacementPerBadByte) {
+TEST(Utf16Text, malformed_utf8_becomes_one_replacement_per_bad_byte) {
     struct Case {
         const char* description;
         std::string utf8;
@@ -50,7 +50,7 @@ TEST(Utf16Text, MalformedUtf8BecomesOneReplacementPerBadByte) {
     }
 }
 
-TEST(Utf16Text, UnpairedSurrogatesFromJavaBecomeReplacements) {
+TEST(Utf16Text, unpaired_surrogates_from_java_become_replacements) {
     EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xD83C}), "a\xEF\xBF\xBD");
     EXPECT_EQ(utf8FromUtf16(std::u16string{0xDCA1, u'b'}), "\xEF\xBF\xBD" "b");
     EXPECT_EQ(utf8FromUtf16(std::u16string{0xDCA1, 0xD83C}), "\xEF\xBF\xBD\xEF\xBF\xBD");

@@ -64,7 +64,7 @@ protected:
     ScopedEnvironment xdg_{"XDG_DATA_HOME", (home_ / "data").string()};
 };
 
-TEST_F(DesktopHost, HandsFoldersThatDeclareNoLayoutSizeToTheResourceChoiceInNameOrder) {
+TEST_F(DesktopHost, hands_folders_that_declare_no_layout_size_to_the_resource_choice_in_name_order) {
     engine_.setAssetsRoot(kAssets);
     // The resource choice asks the desktop (initQimUtilsJNI) when it first needs the list, as at launch.
     EXPECT_EQ(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle(),
@@ -77,7 +77,7 @@ TEST_F(DesktopHost, HandsFoldersThatDeclareNoLayoutSizeToTheResourceChoiceInName
 // The shipped assets, start to finish as at launch: the folders on disk, their res.cfg, the choice for the
 // window, and the numbered configuration files of the chosen folder. The choice takes the first folder of the
 // window's exact shape, so these hold only because the desktop lists the largest folder that fits first.
-TEST_F(DesktopHost, ChoosesAShippedResourceFolderAndReadsItsConfigurationCleanly) {
+TEST_F(DesktopHost, chooses_a_shipped_resource_folder_and_reads_its_configuration_cleanly) {
     struct Case {
         float frameWidth, frameHeight;
         const char* folder;
@@ -123,7 +123,7 @@ TEST_F(DesktopHost, ChoosesAShippedResourceFolderAndReadsItsConfigurationCleanly
     }
 }
 
-TEST_F(DesktopHost, EveryShippedResourceFolderDeclaresAUsableLayoutSize) {
+TEST_F(DesktopHost, every_shipped_resource_folder_declares_a_usable_layout_size) {
     engine_.setAssetsRoot(BJ_SOURCE_DIR "/assets");
     engine::Array* folders = TargetResourceUtil::sharedTargetResUtil()->getListOfAvailableResources();
     ASSERT_NE(folders, nullptr);
@@ -137,13 +137,13 @@ TEST_F(DesktopHost, EveryShippedResourceFolderDeclaresAUsableLayoutSize) {
     }
 }
 
-TEST_F(DesktopHost, AnAssetsRootThatCannotBeListedGivesNoFolders) {
+TEST_F(DesktopHost, an_assets_root_that_cannot_be_listed_gives_no_folders) {
     engine_.setAssetsRoot(kAssets + "/no-such-folder");
     EXPECT_TRUE(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle().empty());
     EXPECT_TRUE(engine_.log().contains("cannot be listed")) << engine_.log().dump();
 }
 
-TEST_F(DesktopHost, AnswersTheConfigurationDataWithItsVersionDataFolderAndName) {
+TEST_F(DesktopHost, answers_the_configuration_data_with_its_version_data_folder_and_name) {
     GetConfigurationDataJNI();
     const fs::path dataFolder = home_ / "data" / "blackjack";
     EXPECT_STREQ(config().getVersionNumber(), BJ_PROJECT_VERSION);
@@ -153,14 +153,14 @@ TEST_F(DesktopHost, AnswersTheConfigurationDataWithItsVersionDataFolderAndName) 
     EXPECT_EQ(config().overrideFilePath(), (dataFolder / "BlackjackConfig.xml").string());
 }
 
-TEST_F(DesktopHost, ThePlayersOverrideFileLivesInTheDataFolder) {
+TEST_F(DesktopHost, the_players_override_file_lives_in_the_data_folder) {
     GetConfigurationDataJNI();
     std::ofstream(config().overrideFilePath()) << R"(<config><handset support="on"/></config>)";
     config().overrideQIMConfig();
     EXPECT_TRUE(config().ifHandsetEnabled());
 }
 
-TEST_F(DesktopHost, WithoutAUserDataFolderNoOverrideFileIsLookedForAnywhere) {
+TEST_F(DesktopHost, without_a_user_data_folder_no_override_file_is_looked_for_anywhere) {
     // Both places the folder could go lie under a plain file, so it cannot be created.
     std::ofstream(home_ / "a-file") << "x";
     ScopedEnvironment home("HOME", (home_ / "a-file" / "home").string());
@@ -173,7 +173,7 @@ TEST_F(DesktopHost, WithoutAUserDataFolderNoOverrideFileIsLookedForAnywhere) {
     EXPECT_FALSE(engine_.log().contains("/BlackjackConfig.xml")) << "not even at the file-system root: " << engine_.log().dump();
 }
 
-TEST_F(DesktopHost, FollowsTheXdgRulesForTheDataFolder) {
+TEST_F(DesktopHost, follows_the_xdg_rules_for_the_data_folder) {
     ScopedEnvironment home("HOME", home_.string());
     {
         ScopedEnvironment relative("XDG_DATA_HOME", "relative/data");
@@ -187,7 +187,7 @@ TEST_F(DesktopHost, FollowsTheXdgRulesForTheDataFolder) {
     }
 }
 
-TEST_F(DesktopHost, KeepsStoredIntegersInTheDataFolder) {
+TEST_F(DesktopHost, keeps_stored_integers_in_the_data_folder) {
     EXPECT_EQ(getIntJNI("credits", 1000), 1000);
     setIntJNI("credits", 1250);
     setIntJNI("sound", 0);
@@ -197,7 +197,7 @@ TEST_F(DesktopHost, KeepsStoredIntegersInTheDataFolder) {
     EXPECT_TRUE(fs::exists(home_ / "data" / "blackjack" / desktop_host::kStoredIntegersFileName));
 }
 
-TEST_F(DesktopHost, LogsOneLineForEachAdvertAndWindowlessWebViewRequest) {
+TEST_F(DesktopHost, logs_one_line_for_each_advert_and_windowless_web_view_request) {
     const std::vector<std::pair<void (*)(), const char*>> requests = {
         {[] { initAdsJNI(1); }, "start of provider 1 ignored"},
         {[] { showBannerAdsJNI(12, 640, 468, 60, "0123456789abcdef"); }, "banner 0123456789abcdef at 12,640 size 468x60"},
@@ -232,7 +232,7 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST_F(DesktopHost, HandsWebViewRequestsToTheWindowsViewWhileOneIsInstalled) {
+TEST_F(DesktopHost, hands_web_view_requests_to_the_windows_view_while_one_is_installed) {
     RecordingWebView view;
     desktop_host::installWebView(&view);
     initWebViewJNI(140, 60, 1000, 600, "file:///android_asset/Resource1280x720/Localization/Text/EN/help.html");
@@ -246,7 +246,7 @@ TEST_F(DesktopHost, HandsWebViewRequestsToTheWindowsViewWhileOneIsInstalled) {
                               "scroll 2", "open 0,0 10x10 ", "remove"}));
 }
 
-TEST_F(DesktopHost, ReportsEachInterstitialRequestAsFailedOnceAtTheNextTake) {
+TEST_F(DesktopHost, reports_each_interstitial_request_as_failed_once_at_the_next_take) {
     desktop_host::takeInterstitialFailure();  // whatever an earlier test asked for
     EXPECT_FALSE(desktop_host::takeInterstitialFailure());
     showInterstitialAdsJNI();
@@ -258,7 +258,7 @@ TEST_F(DesktopHost, ReportsEachInterstitialRequestAsFailedOnceAtTheNextTake) {
     EXPECT_FALSE(desktop_host::takeInterstitialFailure());
 }
 
-TEST_F(DesktopHost, AppliesTheCommandLineConfigurationFileWholeOrNotAtAll) {
+TEST_F(DesktopHost, applies_the_command_line_configuration_file_whole_or_not_at_all) {
     qim::ConfigurationManager* config = qim::ConfigurationManager::sharedConfigurationManager();
     const fs::path good = home_ / "good-config.xml";
     const fs::path broken = home_ / "broken-config.xml";

@@ -46,12 +46,12 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(StoredIntegers, AMissingFileHoldsNothing) {
+TEST_F(StoredIntegers, a_missing_file_holds_nothing) {
     EXPECT_TRUE(StoredIntegerFile(path()).readAll().empty());
     EXPECT_FALSE(engine_.log().contains("broken")) << engine_.log().dump();
 }
 
-TEST_F(StoredIntegers, KeepsEveryValueAcrossStoresAndLeavesNoTemporaryFileBehind) {
+TEST_F(StoredIntegers, keeps_every_value_across_stores_and_leaves_no_temporary_file_behind) {
     const StoredIntegerFile file(path());
     ASSERT_TRUE(file.store("credits", 1250));
     ASSERT_TRUE(file.store("sound", 0));
@@ -64,7 +64,7 @@ TEST_F(StoredIntegers, KeepsEveryValueAcrossStoresAndLeavesNoTemporaryFileBehind
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"stored-integers.txt"});
 }
 
-TEST_F(StoredIntegers, ABrokenFileIsLoggedAndReadAsEmpty) {
+TEST_F(StoredIntegers, a_broken_file_is_logged_and_read_as_empty) {
     struct Case {
         const char* description;
         std::string contents;
@@ -89,12 +89,12 @@ TEST_F(StoredIntegers, ABrokenFileIsLoggedAndReadAsEmpty) {
     }
 }
 
-TEST_F(StoredIntegers, ReadsCommentsBlankLinesWindowsLineEndsAndAMissingFinalLineBreak) {
+TEST_F(StoredIntegers, reads_comments_blank_lines_windows_line_ends_and_a_missing_final_line_break) {
     writeRaw("# written by hand\r\n\r\ncredits=-40\r\nsound=1");
     EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", -40}, {"sound", 1}}));
 }
 
-TEST_F(StoredIntegers, ReplacesABrokenFileOnTheNextStoreButKeepsEveryBrokenVersionUnderItsOwnNumber) {
+TEST_F(StoredIntegers, replaces_a_broken_file_on_the_next_store_but_keeps_every_broken_version_under_its_own_number) {
     writeRaw("credits=1250\nsound=on\n");
     ASSERT_TRUE(StoredIntegerFile(path()).store("credits", 7));
     EXPECT_EQ(StoredIntegerFile(path()).readAll(), (std::map<std::string, int>{{"credits", 7}}));
@@ -142,7 +142,7 @@ rlim_t nextDescriptor() {
     return static_cast<rlim_t>(probe);
 }
 
-TEST_F(StoredIntegers, AFileThatCannotBeOpenedIsLeftAloneAndTheValueIsNotStored) {
+TEST_F(StoredIntegers, a_file_that_cannot_be_opened_is_left_alone_and_the_value_is_not_stored) {
     ASSERT_TRUE(StoredIntegerFile(path()).store("credits", 1250));
     const std::string before = contentsOf(path());
     bool stored = true;
@@ -157,7 +157,7 @@ TEST_F(StoredIntegers, AFileThatCannotBeOpenedIsLeftAloneAndTheValueIsNotStored)
     EXPECT_TRUE(engine_.log().contains("left as it is; \"sound\" not stored")) << engine_.log().dump();
 }
 
-TEST_F(StoredIntegers, ANewFileThatCannotBeWrittenLeavesTheOldOneWhereItIs) {
+TEST_F(StoredIntegers, a_new_file_that_cannot_be_written_leaves_the_old_one_where_it_is) {
     for (const std::string& old : {std::string("credits=1250\n"), std::string("credits=1250\nbroken\n")}) {
         SCOPED_TRACE(old);
         fs::remove_all(folder_);
@@ -175,7 +175,7 @@ TEST_F(StoredIntegers, ANewFileThatCannotBeWrittenLeavesTheOldOneWhereItIs) {
     }
 }
 
-TEST_F(StoredIntegers, WritesANewFileAndRenamesItOverTheOldOneInsteadOfRewritingInPlace) {
+TEST_F(StoredIntegers, writes_a_new_file_and_renames_it_over_the_old_one_instead_of_rewriting_in_place) {
     const StoredIntegerFile file(path());
     ASSERT_TRUE(file.store("credits", 1250));
     // A second name for the old file: a rewrite in place would change what it shows, a rename cannot.
@@ -187,7 +187,7 @@ TEST_F(StoredIntegers, WritesANewFileAndRenamesItOverTheOldOneInsteadOfRewriting
     EXPECT_EQ(fs::hard_link_count(path()), 1u);
 }
 
-TEST_F(StoredIntegers, RefusesKeysTheFormatCannotHold) {
+TEST_F(StoredIntegers, refuses_keys_the_format_cannot_hold) {
     const StoredIntegerFile file(path());
     for (const std::string key : {"", "a=b", "two\nlines", "carriage\rreturn", "#comment"}) {
         SCOPED_TRACE(key);
@@ -196,7 +196,7 @@ TEST_F(StoredIntegers, RefusesKeysTheFormatCannotHold) {
     EXPECT_FALSE(fs::exists(path()));
 }
 
-TEST_F(StoredIntegers, AFolderThatCannotBeWrittenFailsCleanly) {
+TEST_F(StoredIntegers, a_folder_that_cannot_be_written_fails_cleanly) {
     const StoredIntegerFile file((folder_ / "no-such-folder" / "stored-integers.txt").string());
     EXPECT_FALSE(file.store("credits", 1));
     EXPECT_TRUE(engine_.log().contains("no temporary file beside it")) << engine_.log().dump();

@@ -70,7 +70,7 @@ protected:
     SDL_JoystickID instance_ = -1;
 };
 
-TEST_F(DesktopVirtualPad, aConnectedPadsButtonsAndStickReachTheLayers) {
+TEST_F(DesktopVirtualPad, a_connected_pads_buttons_and_stick_reach_the_layers) {
     EXPECT_EQ(router_.openPadCount(), 1u);
     button(SDL_CONTROLLER_BUTTON_A, true);
     button(SDL_CONTROLLER_BUTTON_A, false);
@@ -82,7 +82,7 @@ TEST_F(DesktopVirtualPad, aConnectedPadsButtonsAndStickReachTheLayers) {
               (std::vector<std::string>{"96 down", "96 up", "108 down", "108 up", "21 down", "21 up"}));
 }
 
-TEST_F(DesktopVirtualPad, pullingThePadOutLetsGoOfTheDirectionItsStickHeld) {
+TEST_F(DesktopVirtualPad, pulling_the_pad_out_lets_go_of_the_direction_its_stick_held) {
     axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;

@@ -27,7 +27,7 @@ struct KeyCase {
     int code;
 };
 
-TEST(DesktopKeyboard, keysBecomeTheRemoteControlsCodes) {
+TEST(DesktopKeyboard, keys_become_the_remote_controls_codes) {
     const KeyCase cases[] = {
         {SDLK_UP, pk::kDpadUp},         {SDLK_DOWN, pk::kDpadDown},       {SDLK_LEFT, pk::kDpadLeft},
         {SDLK_RIGHT, pk::kDpadRight},   {SDLK_KP_8, pk::kDpadUp},         {SDLK_KP_2, pk::kDpadDown},
@@ -69,7 +69,7 @@ TEST(DesktopKeyboard, f11_and_alt_enter_switch_fullscreen_and_nothing_else_does)
     }
 }
 
-TEST(DesktopGamePad, buttonsBecomeThePadCodes) {
+TEST(DesktopGamePad, buttons_become_the_pad_codes) {
     const std::pair<SDL_GameControllerButton, int> cases[] = {
         {SDL_CONTROLLER_BUTTON_DPAD_UP, 19},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 20},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 21},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 22},
@@ -85,7 +85,7 @@ TEST(DesktopGamePad, buttonsBecomeThePadCodes) {
     }
 }
 
-TEST(DesktopGamePad, theStickPressesTheDpadWithAGapBetweenPressAndRelease) {
+TEST(DesktopGamePad, the_stick_presses_the_dpad_with_a_gap_between_press_and_release) {
     desktop_host::StickToDpad stick;
     struct Step {
         SDL_GameControllerAxis axis;
@@ -150,7 +150,7 @@ protected:
     desktop_host::DesktopInputRouter router_;
 };
 
-TEST_F(DesktopKeyPath, keysReachTheLayersAsPlatformCodesDownThenUp) {
+TEST_F(DesktopKeyPath, keys_reach_the_layers_as_platform_codes_down_then_up) {
     router_.handle(key(SDL_KEYDOWN, SDLK_RIGHT));
     router_.handle(key(SDL_KEYUP, SDLK_RIGHT));
     router_.handle(key(SDL_KEYDOWN, SDLK_RETURN));
@@ -158,7 +158,7 @@ TEST_F(DesktopKeyPath, keysReachTheLayersAsPlatformCodesDownThenUp) {
     EXPECT_EQ(layer_->events, (std::vector<std::string>{"1022 down", "1022 up", "1023 down", "1023 up"}));
 }
 
-TEST_F(DesktopKeyPath, escapeIsTheBackEventOnTheWayDownOnly) {
+TEST_F(DesktopKeyPath, escape_is_the_back_event_on_the_way_down_only) {
     router_.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
     router_.handle(key(SDL_KEYUP, SDLK_ESCAPE));
     router_.handle(key(SDL_KEYDOWN, SDLK_MENU));
@@ -166,7 +166,7 @@ TEST_F(DesktopKeyPath, escapeIsTheBackEventOnTheWayDownOnly) {
     EXPECT_EQ(layer_->events, (std::vector<std::string>{"back", "menu"}));
 }
 
-TEST_F(DesktopKeyPath, heldKeyRepeatsAndStrayReleasesAreNotSent) {
+TEST_F(DesktopKeyPath, held_key_repeats_and_stray_releases_are_not_sent) {
     router_.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
     router_.handle(key(SDL_KEYDOWN, SDLK_ESCAPE, 1));  // auto-repeat of a held Escape
     router_.handle(key(SDL_KEYDOWN, SDLK_ESCAPE, 1));
@@ -177,7 +177,7 @@ TEST_F(DesktopKeyPath, heldKeyRepeatsAndStrayReleasesAreNotSent) {
     EXPECT_EQ(layer_->events, (std::vector<std::string>{"back"}));
 }
 
-TEST_F(DesktopKeyPath, twoSourcesOfOneCodeMakeOnePressAndFocusLossForgetsHeldKeys) {
+TEST_F(DesktopKeyPath, two_sources_of_one_code_make_one_press_and_focus_loss_forgets_held_keys) {
     router_.handle(key(SDL_KEYDOWN, SDLK_RETURN));
     router_.handle(key(SDL_KEYDOWN, SDLK_SPACE));  // also the centre key
     router_.handle(key(SDL_KEYUP, SDLK_RETURN));
@@ -188,7 +188,7 @@ TEST_F(DesktopKeyPath, twoSourcesOfOneCodeMakeOnePressAndFocusLossForgetsHeldKey
     EXPECT_EQ(layer_->events, (std::vector<std::string>{"1023 down", "1023 up", "1021 down"}));
 }
 
-TEST_F(DesktopKeyPath, padButtonsAndTheStickTakeTheSamePath) {
+TEST_F(DesktopKeyPath, pad_buttons_and_the_stick_take_the_same_path) {
     router_.handle(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
     router_.handle(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
     SDL_Event axis;
@@ -260,7 +260,7 @@ protected:
     desktop_host::DesktopInputRouter router_;
 };
 
-TEST_F(DesktopMouse, clicksBecomeDesignPointsWithYUpAndTheBarsTakenOff) {
+TEST_F(DesktopMouse, clicks_become_design_points_with_y_up_and_the_bars_taken_off) {
     letterboxedWindow(1280, 800, 1280, 800);
     struct Case {
         int x, y;       // window, from the top left
@@ -284,7 +284,7 @@ TEST_F(DesktopMouse, clicksBecomeDesignPointsWithYUpAndTheBarsTakenOff) {
     }
 }
 
-TEST_F(DesktopMouse, aDoubleDensityWindowScalesPointsToPixelsFirst) {
+TEST_F(DesktopMouse, a_double_density_window_scales_points_to_pixels_first) {
     // A window of 640x400 points drawn with 1280x800 pixels: the point in the middle is the pixel in
     // the middle, 360 design points up once the 40-pixel bars are taken off.
     letterboxedWindow(640, 400, 1280, 800);
@@ -305,7 +305,7 @@ TEST_F(DesktopMouse, aDoubleDensityWindowScalesPointsToPixelsFirst) {
     EXPECT_NEAR(touches_->seen[0].at.y, 720, 1.0);
 }
 
-TEST_F(DesktopMouse, onlyTheLeftButtonHeldDownIsAFinger) {
+TEST_F(DesktopMouse, only_the_left_button_held_down_is_a_finger) {
     letterboxedWindow(1280, 720, 1280, 720);
     router_.handle(mouse(SDL_MOUSEMOTION, 10, 10));                             // hovering
     router_.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));       // other buttons
@@ -323,7 +323,7 @@ TEST_F(DesktopMouse, onlyTheLeftButtonHeldDownIsAFinger) {
     EXPECT_EQ(engine::ViewMetrics::shared().activeTouchCount(), 0u);
 }
 
-TEST_F(DesktopMouse, losingTheFocusMidPressCancelsTheTouch) {
+TEST_F(DesktopMouse, losing_the_focus_mid_press_cancels_the_touch) {
     letterboxedWindow(1280, 720, 1280, 720);
     router_.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
     router_.focusLost();

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(DesktopLanguage, localesMapToTheGamesLanguageValues) {
+TEST(DesktopLanguage, locales_map_to_the_games_language_values) {
     const std::pair<const char*, int> cases[] = {
         {"en", 0}, {"EN", 0}, {"en_GB", 0}, {"en-US", 0}, {"zh", 1}, {"fr", 2}, {"it", 3}, {"de", 4},
         {"es", 5}, {"ru", 6}, {"pt", -1}, {"eng", -1}, {"e", -1}, {"", -1}, {nullptr, -1},
@@ -19,7 +19,7 @@ TEST(DesktopLanguage, localesMapToTheGamesLanguageValues) {
     }
 }
 
-TEST(DesktopAssets, anAssetsFolderIsOneWithAResourceFolder) {
+TEST(DesktopAssets, an_assets_folder_is_one_with_a_resource_folder) {
     EXPECT_TRUE(desktop_host::looksLikeAssetsFolder(BJ_SOURCE_DIR "/assets"));
     // Localization/ has no Resource… folder in it; a missing folder is no assets folder either.
     EXPECT_FALSE(desktop_host::looksLikeAssetsFolder(BJ_SOURCE_DIR "/assets/Localization"));
@@ -36,7 +36,7 @@ TEST(DesktopAssets, anAssetsFolderIsOneWithAResourceFolder) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(DesktopAssets, theDefaultFolderIsFoundFromABuildTree) {
+TEST(DesktopAssets, the_default_folder_is_found_from_a_build_tree) {
     // Tests run in the build folder: no assets beside the program, so the source tree's is found.
     const std::string found = desktop_host::defaultAssetsFolder();
     ASSERT_FALSE(found.empty());

@@ -109,7 +109,7 @@ protected:
     desktop_host::DesktopOptions options_;
 };
 
-TEST_F(DesktopRun, aRunOfSomeFramesDrawsTheTableInTheWindow) {
+TEST_F(DesktopRun, a_run_of_some_frames_draws_the_table_in_the_window) {
     options_.screenshotAfterSeconds = kOnTable + 0.5;
     options_.screenshotFile = file("table.png");
     const auto result = runScript("play.txt", {kPlayClick});
@@ -139,7 +139,7 @@ TEST_F(DesktopRun, aRunOfSomeFramesDrawsTheTableInTheWindow) {
     EXPECT_GT(int(corner.r) + corner.g + corner.b, 30);
 }
 
-TEST_F(DesktopRun, theFrameLimitEndsTheRun) {
+TEST_F(DesktopRun, the_frame_limit_ends_the_run) {
     options_.frameLimit = 5;
     const auto result = desktop_host::runDesktopGame(options_);
     EXPECT_EQ(result.exitCode, 0) << result.error;
@@ -147,7 +147,7 @@ TEST_F(DesktopRun, theFrameLimitEndsTheRun) {
     EXPECT_FALSE(result.screenshotSaved);
 }
 
-TEST_F(DesktopRun, enterOnTheFocusedChipAndAClickOnAnotherBothRaiseTheBet) {
+TEST_F(DesktopRun, enter_on_the_focused_chip_and_a_click_on_another_both_raise_the_bet) {
     // The table opens with the focus on the first chip (10). Enter presses it; then a click on the
     // 20 chip. The bet amount in the info panel reads 0, then 10, then 30.
     const auto result = runScript("bet.txt", {
@@ -173,7 +173,7 @@ TEST_F(DesktopRun, enterOnTheFocusedChipAndAClickOnAnotherBothRaiseTheBet) {
     EXPECT_GT(bet0.differingPixels(bet30, 140, 106, 120, 34), 20u);
 }
 
-TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips) {
+TEST_F(DesktopRun, after_a_resize_the_table_is_letterboxed_and_clicks_still_land_on_the_chips) {
     // 800x720 on the 1280x720 table: scale 0.625, the table 450 pixels high between bars of 135. The
     // 20 chip (design 951, 90) is then at window (594, 529); the bet amount at about (99, 234).
     const auto result = runScript("resize.txt", {
@@ -198,7 +198,7 @@ TEST_F(DesktopRun, afterAResizeTheTableIsLetterboxedAndClicksStillLandOnTheChips
     EXPECT_GT(before.differingPixels(after, 85, 222, 75, 24), 10u) << "the click did not reach the 20 chip";
 }
 
-TEST_F(DesktopRun, aMinimisedWindowStandsStillAndTheTableTakesClicksWhenItComesBack) {
+TEST_F(DesktopRun, a_minimised_window_stands_still_and_the_table_takes_clicks_when_it_comes_back) {
     // While minimised no frame is drawn and game time stands still; back again, the pause popup is
     // over the table, and once it is continued (design (540, 452), window (540, 268)) the chips answer.
     const auto result = runScript("minimise.txt", {
@@ -259,7 +259,7 @@ TEST_F(DesktopRun, an_unchanged_frame_is_neither_drawn_nor_presented_while_time_
     EXPECT_GT(felt.g, felt.r + 30) << "the idle screenshot is not the table";
 }
 
-TEST_F(DesktopRun, anAssetsFolderWithoutResourceFoldersIsLoggedAndTheWindowStillRuns) {
+TEST_F(DesktopRun, an_assets_folder_without_resource_folders_is_logged_and_the_window_still_runs) {
     // The choice is made once per process; forget any made by an earlier run in this process.
     QIMTargetResolve::discardShared();
     TargetResourceUtil::discardShared();
@@ -274,7 +274,7 @@ TEST_F(DesktopRun, anAssetsFolderWithoutResourceFoldersIsLoggedAndTheWindowStill
     TargetResourceUtil::discardShared();
 }
 
-TEST_F(DesktopRun, anAssetsOptionThatIsNoFolderStopsTheRunWithTheReason) {
+TEST_F(DesktopRun, an_assets_option_that_is_no_folder_stops_the_run_with_the_reason) {
     options_.assetsFolder = (folder_ / "missing").string();
     const auto result = desktop_host::runDesktopGame(options_);
     EXPECT_EQ(result.exitCode, 1);
@@ -282,7 +282,7 @@ TEST_F(DesktopRun, anAssetsOptionThatIsNoFolderStopsTheRunWithTheReason) {
     EXPECT_NE(result.error.find("not a folder"), std::string::npos) << result.error;
 }
 
-TEST_F(DesktopRun, aScriptThatCannotBeOpenedStopsTheRunBeforeTheWindowWithExitCode2) {
+TEST_F(DesktopRun, a_script_that_cannot_be_opened_stops_the_run_before_the_window_with_exit_code_2) {
     options_.scriptFile = file("missing.txt");
     const auto result = desktop_host::runDesktopGame(options_);
     EXPECT_EQ(result.exitCode, 2);

@@ -14,7 +14,7 @@ long long usSince(Clock::time_point start, Clock::time_point at) {
     return std::chrono::duration_cast<microseconds>(at - start).count();
 }
 
-TEST(FramePacer, deadlinesKeepABeatOfOneIntervalWhateverTheFramesCost) {
+TEST(FramePacer, deadlines_keep_a_beat_of_one_interval_whatever_the_frames_cost) {
     desktop_host::FramePacer pacer;
     const Clock::time_point start{};
     const double interval = 1.0 / 60;
@@ -32,7 +32,7 @@ TEST(FramePacer, deadlinesKeepABeatOfOneIntervalWhateverTheFramesCost) {
     }
 }
 
-TEST(FramePacer, aStallStartsANewBeatInsteadOfRushingTheMissedFrames) {
+TEST(FramePacer, a_stall_starts_a_new_beat_instead_of_rushing_the_missed_frames) {
     desktop_host::FramePacer pacer;
     const Clock::time_point start{};
     pacer.nextFrameAt(start, 1.0 / 60);                                  // beat: 16.7 ms
@@ -42,7 +42,7 @@ TEST(FramePacer, aStallStartsANewBeatInsteadOfRushingTheMissedFrames) {
     EXPECT_NEAR(next, 16667, 2);                                       // …then the beat again
 }
 
-TEST(FramePacer, anIntervalThatIsNoIntervalFallsBackTo60Hz) {
+TEST(FramePacer, an_interval_that_is_no_interval_falls_back_to_60_hz) {
     for (double bad : {0.0, -1.0, 5.0, 1e-9}) {
         desktop_host::FramePacer pacer;
         const Clock::time_point start{};

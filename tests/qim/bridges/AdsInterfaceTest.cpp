@@ -31,7 +31,7 @@ protected:
     engine::testing::HeadlessEngine engine_;
 };
 
-TEST_F(AdsFacade, PassesEachRequestOnlyOnceRegisteredAndInTheHostsTerms) {
+TEST_F(AdsFacade, passes_each_request_only_once_registered_and_in_the_hosts_terms) {
     const std::vector<AdsScenario> scenarios = {
         {"requests before registration reach nobody",
          [](AdsInterface& a) {
@@ -89,7 +89,7 @@ TEST_F(AdsFacade, PassesEachRequestOnlyOnceRegisteredAndInTheHostsTerms) {
     }
 }
 
-TEST_F(AdsFacade, LogsEveryRegistrationButTheProviderStartOnlyOnce) {
+TEST_F(AdsFacade, logs_every_registration_but_the_provider_start_only_once) {
     ads().registerAds("AdMob");
     ads().registerAds("MopUb");
     const engine::LogCapture& log = engine_.log();
@@ -99,7 +99,7 @@ TEST_F(AdsFacade, LogsEveryRegistrationButTheProviderStartOnlyOnce) {
     EXPECT_FALSE(log.contains("Ads Registered of MopUb")) << log.dump();
 }
 
-TEST_F(AdsFacade, ANullProviderNameIsTreatedAsUnknown) {
+TEST_F(AdsFacade, a_null_provider_name_is_treated_as_unknown) {
     ads().registerAds(nullptr);
     ads().removeAds();
     EXPECT_EQ(recording_host::host().calls, std::vector<std::string>{"removeAdsJNI()"});

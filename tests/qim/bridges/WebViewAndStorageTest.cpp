@@ -26,7 +26,7 @@ protected:
     engine::testing::HeadlessEngine engine_;
 };
 
-TEST_F(HostBridges, WebViewCallsReachTheHostEvenWithoutAnOpenView) {
+TEST_F(HostBridges, web_view_calls_reach_the_host_even_without_an_open_view) {
     WebViewInterface* webView = WebViewInterface::sharedWebViewInterface();
     webView->scrollWebView(2);
     webView->removeWebView();
@@ -43,7 +43,7 @@ TEST_F(HostBridges, WebViewCallsReachTheHostEvenWithoutAnOpenView) {
                            }));
 }
 
-TEST_F(HostBridges, ConfigurationDataArrivesInTheConfigurationBeforeTheRequestReturns) {
+TEST_F(HostBridges, configuration_data_arrives_in_the_configuration_before_the_request_returns) {
     recording_host::host().versionNumber = "4.0.2";
     recording_host::host().sdCardPath = "/mnt/sdcard";
     recording_host::host().applicationName = "Blackjack";
@@ -57,7 +57,7 @@ TEST_F(HostBridges, ConfigurationDataArrivesInTheConfigurationBeforeTheRequestRe
     EXPECT_EQ(config->overrideFilePath(), "/mnt/sdcard/BlackjackConfig.xml");
 }
 
-TEST_F(HostBridges, StoredIntegersGoThroughTheHostWithTheCallersDefault) {
+TEST_F(HostBridges, stored_integers_go_through_the_host_with_the_callers_default) {
     CDataStorage::setInteger("credits", 1250);
     EXPECT_EQ(CDataStorage::getInteger("credits", 1000), 1250);
     EXPECT_EQ(CDataStorage::getInteger("never-stored", 77), 77);
@@ -65,7 +65,7 @@ TEST_F(HostBridges, StoredIntegersGoThroughTheHostWithTheCallersDefault) {
                                                      "getIntJNI(\"never-stored\",77)"}));
 }
 
-TEST_F(HostBridges, StringsAreNeitherStoredNorFetched) {
+TEST_F(HostBridges, strings_are_neither_stored_nor_fetched) {
     std::string value = "kept as it was";
     setString("name", value);
     EXPECT_EQ(value, "kept as it was");

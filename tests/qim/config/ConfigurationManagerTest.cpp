@@ -59,12 +59,12 @@ protected:
     engine::testing::HeadlessEngine engine_;
 };
 
-TEST_F(Configuration, StartsWithTheDefaults) {
+TEST_F(Configuration, starts_with_the_defaults) {
     expectSettings(config(), Settings{});
     EXPECT_STREQ(config().getVersionNumber(), "");
 }
 
-TEST_F(Configuration, AppliesEachElementInDocumentOrderWithTheStateReachedSoFar) {
+TEST_F(Configuration, applies_each_element_in_document_order_with_the_state_reached_so_far) {
     struct Case {
         const char* description;
         std::string xml;
@@ -110,7 +110,7 @@ TEST_F(Configuration, AppliesEachElementInDocumentOrderWithTheStateReachedSoFar)
     }
 }
 
-TEST_F(Configuration, LookupFindsTheFirstAttributeOfThatExactName) {
+TEST_F(Configuration, lookup_finds_the_first_attribute_of_that_exact_name) {
     const char* attributes[] = {"support", "on", "name", "AdMob", "name", "second", nullptr, nullptr};
     EXPECT_STREQ(qim::ConfigurationManager::lookup("support", attributes), "on");
     EXPECT_STREQ(qim::ConfigurationManager::lookup("name", attributes), "AdMob");
@@ -121,7 +121,7 @@ TEST_F(Configuration, LookupFindsTheFirstAttributeOfThatExactName) {
     EXPECT_EQ(qim::ConfigurationManager::lookup("b", endedByEmptyName), nullptr);
 }
 
-TEST_F(Configuration, ReadsTheNumberedFilesInOrderUntilTheFirstMissingOrBrokenOne) {
+TEST_F(Configuration, reads_the_numbered_files_in_order_until_the_first_missing_or_broken_one) {
     struct Case {
         const char* folder;
         Settings expected;
@@ -146,7 +146,7 @@ TEST_F(Configuration, ReadsTheNumberedFilesInOrderUntilTheFirstMissingOrBrokenOn
     }
 }
 
-TEST_F(Configuration, NamesTheBrokenFileThatEndedTheSeries) {
+TEST_F(Configuration, names_the_broken_file_that_ended_the_series) {
     engine_.setAssetsRoot(kFixtures + "/series/broken-second");
     config().parseConfigFile();
     EXPECT_TRUE(engine_.log().contains("02config.xml is broken")) << engine_.log().dump();
@@ -167,14 +167,14 @@ protected:
     }
 };
 
-TEST_F(OverrideFile, AppliesAWellFormedFileOnTopOfTheNumberedFiles) {
+TEST_F(OverrideFile, applies_a_well_formed_file_on_top_of_the_numbered_files) {
     config().setSDCardPath((kFixtures + "/override/applies").c_str());
     config().overrideQIMConfig();
     expectSettings(config(), {.ads = false, .adSdk = "AdMob", .splash = true, .splashTimeout = 9,
                               .splashPath = "/sdcard/Blackjack/splash.png", .handset = true});
 }
 
-TEST_F(OverrideFile, ABrokenOrHostileFileChangesNothingAtAllAndIsLogged) {
+TEST_F(OverrideFile, a_broken_or_hostile_file_changes_nothing_at_all_and_is_logged) {
     for (const char* folder : {"truncated", "billion-laughs", "external-entity", "not-xml", "empty"}) {
         SCOPED_TRACE(folder);
         config().setSDCardPath((kFixtures + "/override/" + folder).c_str());
@@ -188,7 +188,7 @@ TEST_F(OverrideFile, ABrokenOrHostileFileChangesNothingAtAllAndIsLogged) {
     }
 }
 
-TEST_F(OverrideFile, AFileOverTheSizeBoundChangesNothing) {
+TEST_F(OverrideFile, a_file_over_the_size_bound_changes_nothing) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bridges-override-huge";
     std::filesystem::create_directories(folder);
     {
@@ -221,7 +221,7 @@ struct OverrideFolder {
     std::filesystem::path folder;
 };
 
-TEST_F(OverrideFile, AFileBeyondWhatARealConfigurationHoldsChangesNothingAndIsLogged) {
+TEST_F(OverrideFile, a_file_beyond_what_a_real_configuration_holds_changes_nothing_and_is_logged) {
     std::string crowded = "<config><handset support=\"off\"";
     for (int i = 0; i < 5000; ++i) crowded += " x" + std::to_string(i) + "=\"\"";
     crowded += "/></config>";
@@ -248,7 +248,7 @@ TEST_F(OverrideFile, AFileBeyondWhatARealConfigurationHoldsChangesNothingAndIsLo
     }
 }
 
-TEST_F(OverrideFile, IsReadOnlyFromInsideAnAbsoluteStorageFolder) {
+TEST_F(OverrideFile, is_read_only_from_inside_an_absolute_storage_folder) {
     OverrideFolder storage("bridges-override-escape");
     std::filesystem::create_directories(storage.folder / "inside");
     storage.write("EscapedConfig.xml", R"(<config><handset support="off"/></config>)");
@@ -276,7 +276,7 @@ TEST_F(OverrideFile, IsReadOnlyFromInsideAnAbsoluteStorageFolder) {
     }
 }
 
-TEST_F(OverrideFile, AMissingFileOrUnsetHostDataChangesNothing) {
+TEST_F(OverrideFile, a_missing_file_or_unset_host_data_changes_nothing) {
     config().setSDCardPath((kFixtures + "/override/no-such-folder").c_str());
     config().overrideQIMConfig();
     expectSettings(config(), before());
@@ -290,7 +290,7 @@ TEST_F(OverrideFile, AMissingFileOrUnsetHostDataChangesNothing) {
     EXPECT_TRUE(engine_.messageBoxes().empty());
 }
 
-TEST_F(OverrideFile, BuildsItsPathWhateverTheLengthsOfPathAndName) {
+TEST_F(OverrideFile, builds_its_path_whatever_the_lengths_of_path_and_name) {
     const std::string longPath = "/" + std::string(5000, 'p');
     const std::string longName(70000, 'n');
     config().setSDCardPath(longPath.c_str());
@@ -300,7 +300,7 @@ TEST_F(OverrideFile, BuildsItsPathWhateverTheLengthsOfPathAndName) {
     expectSettings(config(), before());
 }
 
-TEST_F(Configuration, KeepsCopiesOfTheHostsTextsAndIgnoresNullOnes) {
+TEST_F(Configuration, keeps_copies_of_the_hosts_texts_and_ignores_null_ones) {
     std::string version = "2.0.7";
     config().setVersionNumber(version.c_str());
     version = "changed";

@@ -57,7 +57,7 @@ protected:
     engine::testing::HeadlessEngine engine_;
 };
 
-TEST_F(ResourceSelection, ChoosesTheFolderThatBestFitsTheScreen) {
+TEST_F(ResourceSelection, chooses_the_folder_that_best_fits_the_screen) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* description;
@@ -89,7 +89,7 @@ TEST_F(ResourceSelection, ChoosesTheFolderThatBestFitsTheScreen) {
     }
 }
 
-TEST_F(ResourceSelection, KeepsOnlyAssetFoldersWhoseNamesBeginWithResource) {
+TEST_F(ResourceSelection, keeps_only_asset_folders_whose_names_begin_with_resource) {
     recording_host::host().assetFolders = {"Resource720", "Fonts", "resources", "Resourc", "ResourceHD", ""};
     EXPECT_EQ(QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle(),
               (std::vector<std::string>{"Resource720", "ResourceHD"}));
@@ -103,7 +103,7 @@ TEST_F(ResourceSelection, KeepsOnlyAssetFoldersWhoseNamesBeginWithResource) {
     EXPECT_EQ(recording_host::host().calls.size(), 1u) << "the host is asked once";
 }
 
-TEST_F(ResourceSelection, ReadsEachCandidatesResCfgAMissingKeyReadingAsZero) {
+TEST_F(ResourceSelection, reads_each_candidates_res_cfg_a_missing_key_reading_as_zero) {
     recording_host::host().assetFolders = {"Resource1024x768", "Fonts", "Resource1280x720"};
     engine::Array* list = TargetResourceUtil::sharedTargetResUtil()->getListOfAvailableResources();
     ASSERT_NE(list, nullptr);
@@ -123,7 +123,7 @@ TEST_F(ResourceSelection, ReadsEachCandidatesResCfgAMissingKeyReadingAsZero) {
     EXPECT_EQ(TargetResourceUtil::sharedTargetResUtil()->getListOfAvailableResources(), nullptr);
 }
 
-TEST_F(ResourceSelection, MakesTheChosenFolderTheResourceDirectoryAndItsSizeTheDesignResolution) {
+TEST_F(ResourceSelection, makes_the_chosen_folder_the_resource_directory_and_its_size_the_design_resolution) {
     struct Case {
         float frameWidth, frameHeight;
         const char* expectedFolder;
@@ -158,7 +158,7 @@ TEST_F(ResourceSelection, MakesTheChosenFolderTheResourceDirectoryAndItsSizeTheD
     }
 }
 
-TEST_F(ResourceSelection, LogsEachStepOfTheChoiceInOrder) {
+TEST_F(ResourceSelection, logs_each_step_of_the_choice_in_order) {
     recording_host::host().assetFolders = {"Resource1024x768", "Resource1280x720"};
     engine::ViewMetrics::shared().setFrameSize(720, 1280);
     engine_.log().clear();
@@ -184,7 +184,7 @@ TEST_F(ResourceSelection, LogsEachStepOfTheChoiceInOrder) {
                      }));
 }
 
-TEST_F(ResourceSelection, ChoosesOnceAndSurvivesHavingNoUsableFolder) {
+TEST_F(ResourceSelection, chooses_once_and_survives_having_no_usable_folder) {
     recording_host::host().assetFolders = {"Resource-zero", "Fonts"};
     TargetResourceUtil* util = TargetResourceUtil::sharedTargetResUtil();
     EXPECT_EQ(util->getSelectedResourceData(), nullptr);
@@ -194,7 +194,7 @@ TEST_F(ResourceSelection, ChoosesOnceAndSurvivesHavingNoUsableFolder) {
     EXPECT_EQ(engine::FileUtils::shared().getResourceDirectory(), "");
 }
 
-TEST_F(ResourceSelection, ResolvesLanguageFilesInTheChosenFolderFirstThenAtTheTopOfTheAssets) {
+TEST_F(ResourceSelection, resolves_language_files_in_the_chosen_folder_first_then_at_the_top_of_the_assets) {
     recording_host::host().assetFolders = {"Resource1280x720"};
     engine::ViewMetrics::shared().setFrameSize(1280, 720);
     ASSERT_NE(TargetResourceUtil::sharedTargetResUtil()->getSelectedResourceData(), nullptr);
@@ -205,7 +205,7 @@ TEST_F(ResourceSelection, ResolvesLanguageFilesInTheChosenFolderFirstThenAtTheTo
     EXPECT_EQ(files.fullPathForFilename("Localization/EN/data.xml"), kAssets + "/Localization/FR/data.xml");
 }
 
-TEST(ResourceDataFromResCfg, ReadsTheFourNumbersAndZeroForWhatIsMissingOrBroken) {
+TEST(ResourceDataFromResCfg, reads_the_four_numbers_and_zero_for_what_is_missing_or_broken) {
     engine::testing::HeadlessEngine engine;
     const std::string full = R"(<plist><dict><key>ResWidth</key><real>1280.5</real><key>ResHeight</key>
         <integer>720</integer><key>GameWidth</key><string>960</string><key>GameHeight</key><integer>540</integer>

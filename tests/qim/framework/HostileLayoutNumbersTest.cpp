@@ -32,7 +32,7 @@ std::string layoutWithNumbers(const char* value) {
            entry(5, "CCScrollView", "k2vlist", value) + entry(6, "CCNode", "card_node", value) + "</dict></dict></plist>";
 }
 
-TEST_F(HostileLayoutNumbers, PositionsAndSizesBeyondAnyScreenAreClampedLoggedAndStillDrawnAndTouched) {
+TEST_F(HostileLayoutNumbers, positions_and_sizes_beyond_any_screen_are_clamped_logged_and_still_drawn_and_touched) {
     headless::ScratchFolder folder("hostile-layout");
     for (const char* value : {"3e38", "-3.4e38", "1e39"}) {
         SCOPED_TRACE(value);

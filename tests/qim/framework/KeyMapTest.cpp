@@ -38,7 +38,7 @@ public:
     int backs = 0, menus = 0;
 };
 
-TEST_F(KeyMap, TheAndroidFileWinsAndEachLogicalKeyGetsItsCode) {
+TEST_F(KeyMap, the_android_file_wins_and_each_logical_key_gets_its_code) {
     readKeysFrom("both");
     const std::vector<std::pair<int, int>> expected = {
         {11, 111}, {12, 66},  {13, 21},  {14, 22},  {15, 19},  {16, 20},  {17, 96},  {18, 97},
@@ -63,7 +63,7 @@ TEST_F(KeyMap, TheAndroidFileWinsAndEachLogicalKeyGetsItsCode) {
 
 }
 
-TEST_F(KeyMap, TheSecondFileServesWhenTheFirstIsMissingAndNeitherLeavesTheMapAsItWas) {
+TEST_F(KeyMap, the_second_file_serves_when_the_first_is_missing_and_neither_leaves_the_map_as_it_was) {
     readKeysFrom("qim-only");
     EXPECT_EQ(QIMKeyPadHelper::keyValues.size(), 16u);
     EXPECT_EQ(QIMKeyPadHelper::MapCorrespondingHandSetValues(1019), kTypeUpDpadClicked);
@@ -77,7 +77,7 @@ TEST_F(KeyMap, TheSecondFileServesWhenTheFirstIsMissingAndNeitherLeavesTheMapAsI
     EXPECT_EQ(QIMKeyPadHelper::MapCorrespondingHandSetValues(1019), kTypeUpDpadClicked);
 }
 
-TEST_F(KeyMap, MissingOrBrokenCodesLeaveTheirKeyUnmappedAndASharedCodeGoesToTheLowerKey) {
+TEST_F(KeyMap, missing_or_broken_codes_leave_their_key_unmapped_and_a_shared_code_goes_to_the_lower_key) {
     readKeysFrom("partial");
     EXPECT_EQ(QIMKeyPadHelper::keyValues.count(kTypeJoyXClicked), 0u);
     EXPECT_EQ(QIMKeyPadHelper::keyValues.count(kTypeAClicked), 0u);
@@ -92,7 +92,7 @@ TEST_F(KeyMap, MissingOrBrokenCodesLeaveTheirKeyUnmappedAndASharedCodeGoesToTheL
         << engine_.log().dump();
 }
 
-TEST_F(KeyMap, MappingLogsEveryKeyItExaminesUpToTheMatch) {
+TEST_F(KeyMap, mapping_logs_every_key_it_examines_up_to_the_match) {
     readKeysFrom("both");
     engine_.log().clear();
     EXPECT_EQ(QIMKeyPadHelper::MapCorrespondingHandSetValues(21), kTypeLeftDpadClicked);
@@ -103,7 +103,7 @@ TEST_F(KeyMap, MappingLogsEveryKeyItExaminesUpToTheMatch) {
     EXPECT_EQ(QIMKeyPadHelper::MapCorrespondingHandSetValues(21), -1) << "an empty map maps nothing";
 }
 
-TEST_F(KeyMap, TheKeyMapFileReachesTheLogOnlyAsItsStartInPrintableText) {
+TEST_F(KeyMap, the_key_map_file_reaches_the_log_only_as_its_start_in_printable_text) {
     headless::ScratchFolder folder("keymap-log");
     // Terminal escapes, control and non-ASCII bytes, then far more text than a log line should carry.
     const std::string hostile = std::string("<plist>\x1b]0;title\x07\x1b[2J\x01\xff\xfe\n\t") + std::string(10000, 'k') + "</plist>";
@@ -126,7 +126,7 @@ TEST_F(KeyMap, TheKeyMapFileReachesTheLogOnlyAsItsStartInPrintableText) {
     EXPECT_NE(logged.find("[" + std::to_string(hostile.size()) + " bytes in all]"), std::string::npos);
 }
 
-TEST_F(KeyMap, AKeyReachesEveryScreenDownThenUpAndTheFocusMovesOnceOnRelease) {
+TEST_F(KeyMap, a_key_reaches_every_screen_down_then_up_and_the_focus_moves_once_on_release) {
     readKeysFrom("both");
     useResources("screens");
     engine::RefPtr<KeyRecordingScreen> first = KeyRecordingScreen::create();
@@ -167,7 +167,7 @@ TEST_F(KeyMap, AKeyReachesEveryScreenDownThenUpAndTheFocusMovesOnceOnRelease) {
     EXPECT_TRUE(first->tab("btn1")->IsHovered());
 }
 
-TEST_F(KeyMap, AKeyMappedToTheBackKeysOwnCodeStillOnlyGoesBack) {
+TEST_F(KeyMap, a_key_mapped_to_the_back_keys_own_code_still_only_goes_back) {
     readKeysFrom("partial");
     ASSERT_EQ(QIMKeyPadHelper::keyValues.at(kTypeKeyboardBackClicked), 4);
     engine::RefPtr<KeyRecordingScreen> screen = KeyRecordingScreen::create();
@@ -180,7 +180,7 @@ TEST_F(KeyMap, AKeyMappedToTheBackKeysOwnCodeStillOnlyGoesBack) {
     EXPECT_TRUE(screen->keys.empty());
 }
 
-TEST_F(KeyMap, TheDefaultKeyHandlerMovesWithTheDirectionsAndClicksWithYAndJoystickY) {
+TEST_F(KeyMap, the_default_key_handler_moves_with_the_directions_and_clicks_with_y_and_joystick_y) {
     useResources("screens");
     RecordingScreen* screen = screenWith("Layouts/nav.xml", "Layouts/nav.tab");
     int clicks = 0;

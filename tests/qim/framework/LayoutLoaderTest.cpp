@@ -32,7 +32,7 @@ size_t childrenOfKind(const engine::Node* parent) {
                                              [](engine::Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
 }
 
-TEST_F(LayoutLoader, ButtonsTakeTheirStateFramesFromTheNameWithoutItsLastTwoCharacters) {
+TEST_F(LayoutLoader, buttons_take_their_state_frames_from_the_name_without_its_last_two_characters) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     struct Case {
         const char* selector;
@@ -67,7 +67,7 @@ TEST_F(LayoutLoader, ButtonsTakeTheirStateFramesFromTheNameWithoutItsLastTwoChar
     EXPECT_TRUE(engine_.log().contains("frame \"k2vmissing_n\" not found; no button")) << engine_.log().dump();
 }
 
-TEST_F(LayoutLoader, ButtonsStandUnderTheirSelectorWithATabRecordThatRemembersTheirPlace) {
+TEST_F(LayoutLoader, buttons_stand_under_their_selector_with_a_tab_record_that_remembers_their_place) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     EXPECT_EQ(screen->ui<engine::Node>("k2vok_n"), nullptr) << "not under the image name";
     struct Case {
@@ -95,7 +95,7 @@ TEST_F(LayoutLoader, ButtonsStandUnderTheirSelectorWithATabRecordThatRemembersTh
     }
 }
 
-TEST_F(LayoutLoader, ButtonOverlaysSitInTheMiddleAsPlainOrNineSliceSprites) {
+TEST_F(LayoutLoader, button_overlays_sit_in_the_middle_as_plain_or_nine_slice_sprites) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
 
     auto* plain = dynamic_cast<engine::Sprite*>(screen->ui<engine::Node>("btnok")->getChildByTag(2));
@@ -116,7 +116,7 @@ TEST_F(LayoutLoader, ButtonOverlaysSitInTheMiddleAsPlainOrNineSliceSprites) {
     EXPECT_TRUE(engine_.log().contains("overlay frame \"k2vghost\" not found")) << engine_.log().dump();
 }
 
-TEST_F(LayoutLoader, SpriteSuffixesMirrorTheFrameAndNineSliceSpritesTakeWholeSizes) {
+TEST_F(LayoutLoader, sprite_suffixes_mirror_the_frame_and_nine_slice_sprites_take_whole_sizes) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     struct Case {
         const char* name;
@@ -152,7 +152,7 @@ TEST_F(LayoutLoader, SpriteSuffixesMirrorTheFrameAndNineSliceSpritesTakeWholeSiz
     EXPECT_EQ(screen->find("node", "k2vnosuch"), nullptr);
 }
 
-TEST_F(LayoutLoader, LoadXmlCCSpriteReadsTheFlipSuffixOnlyAtTheEndOfTheName) {
+TEST_F(LayoutLoader, load_xml_cc_sprite_reads_the_flip_suffix_only_at_the_end_of_the_name) {
     engine::SpriteFrameCache::shared().addSpriteFramesWithFile("Sprites/tiny.plist");
     engine::RefPtr<RecordingScreen> screen = RecordingScreen::create();
     // "_fliph" wins over "_flipv"; the six characters are cut from the end, wherever the suffix is.
@@ -180,7 +180,7 @@ TEST_F(LayoutLoader, LoadXmlCCSpriteReadsTheFlipSuffixOnlyAtTheEndOfTheName) {
     EXPECT_FLOAT_EQ(nine->getScaleY(), -1);
 }
 
-TEST_F(LayoutLoader, TextNodesShowTheirNameAsTextIdAndCarryTheirEntryNumberAsTag) {
+TEST_F(LayoutLoader, text_nodes_show_their_name_as_text_id_and_carry_their_entry_number_as_tag) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     auto* text = screen->ui<qim::CCText>("hello");
     ASSERT_NE(text, nullptr);
@@ -197,7 +197,7 @@ TEST_F(LayoutLoader, TextNodesShowTheirNameAsTextIdAndCarryTheirEntryNumberAsTag
     EXPECT_TRUE(hook->hadParent) << "the text is shown before the hook";
 }
 
-TEST_F(LayoutLoader, AnimationEntriesPlayTheirFileOnceOnAnEmptySprite) {
+TEST_F(LayoutLoader, animation_entries_play_their_file_once_on_an_empty_sprite) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     auto* sprite = screen->ui<engine::Sprite>("Layouts/blink.xml");
     ASSERT_NE(sprite, nullptr);
@@ -217,7 +217,7 @@ TEST_F(LayoutLoader, AnimationEntriesPlayTheirFileOnceOnAnEmptySprite) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
 }
 
-TEST_F(LayoutLoader, AScrollViewIsCentredOnItsPointAndScrollsItsContentVertically) {
+TEST_F(LayoutLoader, a_scroll_view_is_centred_on_its_point_and_scrolls_its_content_vertically) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     engine::ScrollView* view = nullptr;
     for (engine::Node* child : screen->getChildren())
@@ -240,7 +240,7 @@ TEST_F(LayoutLoader, AScrollViewIsCentredOnItsPointAndScrollsItsContentVerticall
     EXPECT_TRUE(engine_.log().contains("scroll view content frame \"k2vnolist\" not found")) << engine_.log().dump();
 }
 
-TEST_F(LayoutLoader, HooksArriveInEntryOrderPlaceholdersOnlyAsRectanglesAndTheLoadEndsWithOnXmlUILoaded) {
+TEST_F(LayoutLoader, hooks_arrive_in_entry_order_placeholders_only_as_rectangles_and_the_load_ends_with_on_xml_ui_loaded) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     const std::vector<std::string> expected = {
         "button:btnok",      "button:btnnostate", "button:btnhalf",    "button:btnshort",   "node:k2vstar_fliph",
@@ -259,7 +259,7 @@ TEST_F(LayoutLoader, HooksArriveInEntryOrderPlaceholdersOnlyAsRectanglesAndTheLo
     EXPECT_EQ(screen->mLoadedNodes->count(), 11u);
 }
 
-TEST_F(LayoutLoader, AReloadLeavesOneSetOfButtonsSpritesAndTextsButKeepsAnimationsAndScrollViews) {
+TEST_F(LayoutLoader, a_reload_leaves_one_set_of_buttons_sprites_and_texts_but_keeps_animations_and_scroll_views) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     const size_t buttons = childrenOfKind<engine::ControlButton>(screen);
     const size_t texts = childrenOfKind<qim::CCText>(screen);
@@ -284,7 +284,7 @@ TEST_F(LayoutLoader, AReloadLeavesOneSetOfButtonsSpritesAndTextsButKeepsAnimatio
     EXPECT_EQ(screen->mLoadedNodes->count(), 22u);
 }
 
-TEST_F(LayoutLoader, AReloadAfterTheScreenTookANodeOutAndItsKeyWasReusedTouchesNoFreedNode) {
+TEST_F(LayoutLoader, a_reload_after_the_screen_took_a_node_out_and_its_key_was_reused_touches_no_freed_node) {
     RecordingScreen* screen = screenWith("Layouts/exit.xml");
     engine::ControlButton* taken = screen->ui<engine::ControlButton>("btnplay");
     // The screen takes the button out of the tree; a second file reuses its key, so neither the
@@ -298,7 +298,7 @@ TEST_F(LayoutLoader, AReloadAfterTheScreenTookANodeOutAndItsKeyWasReusedTouchesN
     EXPECT_EQ(screen->mLoadedNodes->count(), 2u);
 }
 
-TEST_F(LayoutLoader, ASecondLayoutLoadsIntoAnotherParentAndTheSameDictionary) {
+TEST_F(LayoutLoader, a_second_layout_loads_into_another_parent_and_the_same_dictionary) {
     RecordingScreen* screen = screenWith("Layouts/exit.xml");
     engine::RefPtr<engine::Node> holder = engine::Node::create();
     screen->loadPlist("Layouts/nav.xml", holder.get(), false);
@@ -307,7 +307,7 @@ TEST_F(LayoutLoader, ASecondLayoutLoadsIntoAnotherParentAndTheSameDictionary) {
     EXPECT_EQ(screen->mUIDictionary->count(), 10u);
 }
 
-TEST_F(LayoutLoader, NumberedEntriesAreBuiltInNumberOrderPastGapsAndStrayKeys) {
+TEST_F(LayoutLoader, numbered_entries_are_built_in_number_order_past_gaps_and_stray_keys) {
     RecordingScreen* screen = screenWith("Layouts/gaps.xml");
     const std::vector<std::string> expected = {"placeholder:one", "placeholder:two", "placeholder:four",
                                                "placeholder:six", "loaded:"};
@@ -319,7 +319,7 @@ TEST_F(LayoutLoader, NumberedEntriesAreBuiltInNumberOrderPastGapsAndStrayKeys) {
     EXPECT_EQ(lines[1], "Layouts/gaps.xml: \"CCNodes\" has no entry 3, 5; the 4 entries present are read");
 }
 
-TEST_F(LayoutLoader, FaultyFilesAreNamedInOneLineAndTheScreenGoesOnWithWhatThereIs) {
+TEST_F(LayoutLoader, faulty_files_are_named_in_one_line_and_the_screen_goes_on_with_what_there_is) {
     struct Case {
         const char* file;
         const char* logged;
@@ -342,7 +342,7 @@ TEST_F(LayoutLoader, FaultyFilesAreNamedInOneLineAndTheScreenGoesOnWithWhatThere
     }
 }
 
-TEST_F(LayoutLoader, TheExitButtonTakesTheFocusOnTouchDownAndEndsTheGameOnRelease) {
+TEST_F(LayoutLoader, the_exit_button_takes_the_focus_on_touch_down_and_ends_the_game_on_release) {
     RecordingScreen* screen = screenWith("Layouts/exit.xml", "Layouts/exit.tab");
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     scene->addChild(screen);
@@ -358,7 +358,7 @@ TEST_F(LayoutLoader, TheExitButtonTakesTheFocusOnTouchDownAndEndsTheGameOnReleas
     EXPECT_TRUE(engine::Director::shared().isEnded());
 }
 
-TEST_F(LayoutLoader, ReloadingAScreenWithAnExitButtonRegistersItsFocusHandlerOnce) {
+TEST_F(LayoutLoader, reloading_a_screen_with_an_exit_button_registers_its_focus_handler_once) {
     RecordingScreen* screen = screenWith("Layouts/exit.xml");
     auto* first = screen->ui<engine::ControlButton>("btnexit");
     EXPECT_EQ(first->handlerCount(engine::kControlEventTouchDown), 1u);
@@ -369,7 +369,7 @@ TEST_F(LayoutLoader, ReloadingAScreenWithAnExitButtonRegistersItsFocusHandlerOnc
     EXPECT_EQ(screen->ui<engine::ControlButton>("btnplay")->handlerCount(engine::kControlEventTouchDown), 0u);
 }
 
-TEST_F(LayoutLoader, CleanUpTakesEveryChildAwayAndSwitchesKeysAndTouchesOff) {
+TEST_F(LayoutLoader, clean_up_takes_every_child_away_and_switches_keys_and_touches_off) {
     RecordingScreen* screen = screenWith("Layouts/widgets.xml");
     screen->setTouchEnabled(true);
     ASSERT_TRUE(screen->isKeypadEnabled());
@@ -380,7 +380,7 @@ TEST_F(LayoutLoader, CleanUpTakesEveryChildAwayAndSwitchesKeysAndTouchesOff) {
     EXPECT_NE(screen->ui<engine::Node>("btnok"), nullptr) << "the dictionary still holds its nodes";
 }
 
-TEST_F(LayoutLoader, OrientationCodesMarkARelayoutOnlyWhenTheyChange) {
+TEST_F(LayoutLoader, orientation_codes_mark_a_relayout_only_when_they_change) {
     engine::RefPtr<RecordingScreen> screen = RecordingScreen::create();
     const int saved = BaseScene::m_CurrentOrientation;
     EXPECT_EQ(saved, 2);

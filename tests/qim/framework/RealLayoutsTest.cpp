@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(RealLayouts, EveryLayoutWithItsTabFileLoadsWithoutALogLineOrMessage) {
+TEST_F(RealLayouts, every_layout_with_its_tab_file_loads_without_a_log_line_or_message) {
     const std::vector<std::string> folders = resourceFolders();
     ASSERT_GE(folders.size(), 2u);
     size_t screens = 0;
@@ -91,7 +91,7 @@ TEST_F(RealLayouts, EveryLayoutWithItsTabFileLoadsWithoutALogLineOrMessage) {
     EXPECT_GE(screens, 10u);
 }
 
-TEST_F(RealLayouts, TheSpinnerAnimationFindsAllItsFrames) {
+TEST_F(RealLayouts, the_spinner_animation_finds_all_its_frames) {
     for (const std::string& folder : resourceFolders()) {
         SCOPED_TRACE(folder);
         useFolder(folder);
@@ -103,7 +103,7 @@ TEST_F(RealLayouts, TheSpinnerAnimationFindsAllItsFrames) {
     }
 }
 
-TEST_F(RealLayouts, TheShippedKeyMapNamesAllSixteenKeysWithDistinctCodes) {
+TEST_F(RealLayouts, the_shipped_key_map_names_all_sixteen_keys_with_distinct_codes) {
     for (const std::string& folder : resourceFolders()) {
         SCOPED_TRACE(folder);
         useFolder(folder);

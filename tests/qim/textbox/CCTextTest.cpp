@@ -30,7 +30,7 @@ protected:
     engine::RefPtr<qim::CCText> node_;
 };
 
-TEST_F(CCTextNode, TrueTypeTextsAreLaidOutByTheLabelInTheBoxCentredOnTheNode) {
+TEST_F(CCTextNode, true_type_texts_are_laid_out_by_the_label_in_the_box_centred_on_the_node) {
     struct Case {
         const char* id;
         TextHAlignment horizontal;
@@ -70,7 +70,7 @@ TEST_F(CCTextNode, TrueTypeTextsAreLaidOutByTheLabelInTheBoxCentredOnTheNode) {
     }
 }
 
-TEST_F(CCTextNode, BitmapFontTextsMoveTheNodeToTheBoxEdgeTheyAreAlignedTo) {
+TEST_F(CCTextNode, bitmap_font_texts_move_the_node_to_the_box_edge_they_are_aligned_to) {
     struct Case {
         const char* id;
         TextHAlignment horizontal;
@@ -102,7 +102,7 @@ TEST_F(CCTextNode, BitmapFontTextsMoveTheNodeToTheBoxEdgeTheyAreAlignedTo) {
     }
 }
 
-TEST_F(CCTextNode, ChangingTextsNeverMovesTheNodeOffItsBoxTwice) {
+TEST_F(CCTextNode, changing_texts_never_moves_the_node_off_its_box_twice) {
     qim::CCText* node = makeNode();
     node->SetTextWithString("bmp_LeftMiddle");
     node->SetTextWithString("bmp_LeftMiddle");
@@ -113,7 +113,7 @@ TEST_F(CCTextNode, ChangingTextsNeverMovesTheNodeOffItsBoxTwice) {
     EXPECT_EQ(node->getPosition(), engine::Point(400, 300));
 }
 
-TEST_F(CCTextNode, AnOwnerThatMovesTheNodeBetweenTextsSetsTheNewBoxCentre) {
+TEST_F(CCTextNode, an_owner_that_moves_the_node_between_texts_sets_the_new_box_centre) {
     qim::CCText* node = makeNode();
     node->SetTextWithString("bmp_LeftMiddle");
     ASSERT_EQ(node->getPosition(), engine::Point(300, 300));
@@ -126,7 +126,7 @@ TEST_F(CCTextNode, AnOwnerThatMovesTheNodeBetweenTextsSetsTheNewBoxCentre) {
     EXPECT_EQ(node->getPosition(), engine::Point(700, 100));
 }
 
-TEST_F(CCTextNode, FileTextsShowAFrameOfASheetOrAWholeImageCentredOnTheNode) {
+TEST_F(CCTextNode, file_texts_show_a_frame_of_a_sheet_or_a_whole_image_centred_on_the_node) {
     qim::CCText* node = makeNode();
     node->SetTextWithString("file_from_sheet");
     engine::Sprite* fromSheet = node->getImageSprite();
@@ -147,7 +147,7 @@ TEST_F(CCTextNode, FileTextsShowAFrameOfASheetOrAWholeImageCentredOnTheNode) {
     EXPECT_EQ(node->getPosition(), engine::Point(400, 300));
 }
 
-TEST_F(CCTextNode, TextsItCannotShowAreReportedWithTheirIdAndLeaveTheNodeEmpty) {
+TEST_F(CCTextNode, texts_it_cannot_show_are_reported_with_their_id_and_leave_the_node_empty) {
     qim::TextCache::sharedTextCache()->CacheTextFromFile();
     for (const char* id : {"text_as_image", "file_as_ttf", "file_as_image"}) {
         SCOPED_TRACE(id);
@@ -162,7 +162,7 @@ TEST_F(CCTextNode, TextsItCannotShowAreReportedWithTheirIdAndLeaveTheNodeEmpty) 
     }
 }
 
-TEST_F(CCTextNode, AnUnknownIdOrATextWithoutFormattingEmptiesTheNodeSilently) {
+TEST_F(CCTextNode, an_unknown_id_or_a_text_without_formatting_empties_the_node_silently) {
     qim::TextCache::sharedTextCache()->CacheTextFromFile();
     engine::clearShownMessageBoxes();
     for (const char* id : {"nosuch", "formatting_missing", ""}) {
@@ -182,14 +182,14 @@ TEST_F(CCTextNode, AnUnknownIdOrATextWithoutFormattingEmptiesTheNodeSilently) {
     EXPECT_TRUE(engine_.messageBoxes().empty());
 }
 
-TEST_F(CCTextNode, LineBreaksInTheDataStartNewLines) {
+TEST_F(CCTextNode, line_breaks_in_the_data_start_new_lines) {
     qim::CCText* node = makeNode();
     node->SetTextWithString("multi_text");
     ASSERT_NE(node->getTTFLabel(), nullptr);
     EXPECT_EQ(node->getTTFLabel()->getLines(), (std::vector<std::string>{"Line one", "Line two"}));
 }
 
-TEST_F(CCTextNode, TheFirstTextLoadsTheCachesOnce) {
+TEST_F(CCTextNode, the_first_text_loads_the_caches_once) {
     EXPECT_FALSE(qim::TextCache::sharedTextCache()->isLoaded());
     makeNode()->SetTextWithString("ttf_plain");
     EXPECT_TRUE(qim::TextCache::sharedTextCache()->isLoaded());
@@ -200,7 +200,7 @@ TEST_F(CCTextNode, TheFirstTextLoadsTheCachesOnce) {
 
 // A new bitmap-font text in the font already shown keeps the label (no font lookup, no new node),
 // and the label comes back as a new one would be, whatever its owner did to it in between.
-TEST_F(CCTextNode, ABitmapFontTextInTheSameFontReusesTheLabelAsIfItWereNew) {
+TEST_F(CCTextNode, a_bitmap_font_text_in_the_same_font_reuses_the_label_as_if_it_were_new) {
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     qim::CCText* node = makeNode();
     scene->addChild(node);
@@ -260,7 +260,7 @@ TEST_F(CCTextNode, ABitmapFontTextInTheSameFontReusesTheLabelAsIfItWereNew) {
 
 // "The same font" is the description file the name resolves to now: after a change of resource
 // folder that finds another file of that name, the text gets a new label in that font.
-TEST_F(CCTextNode, AFontNameThatNowResolvesToAnotherFileGetsANewLabel) {
+TEST_F(CCTextNode, a_font_name_that_now_resolves_to_another_file_gets_a_new_label) {
     namespace fs = std::filesystem;
     engine::testing::TempAssets copy;
     const fs::path root = copy.root();

@@ -20,7 +20,7 @@ std::vector<std::pair<std::string, std::string>> shownBoxes(const engine::testin
     return boxes;
 }
 
-TEST_F(TextCaches, EveryRejectedEntryIsReportedOnceUnderItsCachesTitleInFileOrder) {
+TEST_F(TextCaches, every_rejected_entry_is_reported_once_under_its_caches_title_in_file_order) {
     qim::TextCache::sharedTextCache()->CacheTextFromFile();
 
     const std::string data = qim::kDataCacheTitle, formatting = qim::kFormattingCacheTitle,
@@ -56,7 +56,7 @@ struct Lookup {
     std::optional<std::string> alignment = std::nullopt;
 };
 
-TEST_F(TextCaches, TextIdsFindTheirDataFormattingAndAlignmentExactlyAsWritten) {
+TEST_F(TextCaches, text_ids_find_their_data_formatting_and_alignment_exactly_as_written) {
     const Lookup cases[] = {
         {"ttf_RightBottom", true, "Hello", qim::TextFormatting::kTTF, "Arial", 20, "RightBottom"},
         {"bmp_LeftMiddle", true, "Hello", qim::TextFormatting::kBMP, "Fonts/tiny.fnt", 2.5f, "LeftMiddle"},
@@ -105,7 +105,7 @@ TEST_F(TextCaches, TextIdsFindTheirDataFormattingAndAlignmentExactlyAsWritten) {
     EXPECT_TRUE(engine_.messageBoxes().empty()) << "lookups show no message";
 }
 
-TEST_F(TextCaches, ImageFormattingsKeepSizeOneAndFileDataKeepsItsResource) {
+TEST_F(TextCaches, image_formattings_keep_size_one_and_file_data_keeps_its_resource) {
     qim::TextCache::sharedTextCache()->CacheTextFromFile();
     auto* formatting = qim::FormattingCache::sharedFormattingCache();
     for (const char* id : {"fmt_image", "fmt_image_sized"}) {
@@ -122,7 +122,7 @@ TEST_F(TextCaches, ImageFormattingsKeepSizeOneAndFileDataKeepsItsResource) {
     EXPECT_EQ(qim::DataCache::sharedDataCache()->searchDataForID(std::string("capital")), nullptr);
 }
 
-TEST_F(TextCaches, NewEntriesStartWithTheDefaultsAndCreateReturnsAnExistingEntry) {
+TEST_F(TextCaches, new_entries_start_with_the_defaults_and_create_returns_an_existing_entry) {
     auto* data = qim::DataCache::sharedDataCache();
     qim::Data* fresh = data->createDataForID(std::string("new"));
     EXPECT_EQ(fresh->getKind(), qim::Data::kNone);
@@ -145,7 +145,7 @@ TEST_F(TextCaches, NewEntriesStartWithTheDefaultsAndCreateReturnsAnExistingEntry
     EXPECT_EQ(texts->count(), 1u);
 }
 
-TEST_F(TextCaches, ASecondLoadReadsNoFileAndShowsNoMessage) {
+TEST_F(TextCaches, a_second_load_reads_no_file_and_shows_no_message) {
     qim::TextCache* cache = qim::TextCache::sharedTextCache();
     cache->CacheTextFromFile();
     const size_t texts = cache->count();
@@ -160,7 +160,7 @@ TEST_F(TextCaches, ASecondLoadReadsNoFileAndShowsNoMessage) {
     EXPECT_EQ(cache->searchTextForID(std::string("hello_text")), nullptr);
 }
 
-TEST_F(TextCaches, AMissingDataFileLeavesEveryTextOutButTheFormattingIsStillRead) {
+TEST_F(TextCaches, a_missing_data_file_leaves_every_text_out_but_the_formatting_is_still_read) {
     useTexts("texts-without-data");
     qim::TextCache::sharedTextCache()->CacheTextFromFile();
 
@@ -171,7 +171,7 @@ TEST_F(TextCaches, AMissingDataFileLeavesEveryTextOutButTheFormattingIsStillRead
     EXPECT_TRUE(engine_.log().contains("Localization/Text/EN/data.xml not found")) << engine_.log().dump();
 }
 
-TEST_F(TextCaches, ResetForTestingEmptiesTheCachesAndAllowsAFreshLoad) {
+TEST_F(TextCaches, reset_for_testing_empties_the_caches_and_allows_a_fresh_load) {
     qim::TextCache::sharedTextCache()->CacheTextFromFile();
     qim::resetTextCachesForTesting();
     for (bool loaded : {qim::TextCache::sharedTextCache()->isLoaded(),
