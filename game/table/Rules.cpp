@@ -232,7 +232,9 @@ bool Rules::CheckConditions() {
     mConditionsChecked = true;
     mScene->SetPlayButtonsVisibility(false);
 
-    if (p == 21) {
+    // A blackjack is a two-card 21. A hand can hold more cards here only when a hit got through before
+    // the first dealt card was ready; treated as a blackjack it would stand on 21 again and again.
+    if (p == 21 && mPlayer->CardCount() == 2) {
         if (!DealerHasBlackjack()) mPlayer->showResultBox(mScene, "BLACKJACK", RESULT_BLACKJACK);
         setPlayButtonsEnabled(false);
         mPlayerBlackjack = true;

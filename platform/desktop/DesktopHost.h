@@ -12,7 +12,7 @@ inline constexpr const char* kApplicationName = "Blackjack";
 // Kept in the user data folder.
 inline constexpr const char* kStoredIntegersFileName = "stored-integers.txt";
 
-// The names of the folders directly under the engine's assets root, in the order ResourceFolderOrder.h gives
+// The names of the folders directly under the engine's assets root, in the order QIMCommon/ResourceFolderOrder.h gives
 // for the window's frame size (the resource choice keeps those that begin with "Resource"). Empty, after a
 // log line, when the folder cannot be listed.
 std::vector<std::string> assetFolderNames();

@@ -9,12 +9,12 @@
 #include "QIMExtensions/QIMCommon/ConfigurationManager.h"
 #include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
 #include "QIMExtensions/QIMCommon/QimHostFunctions.h"
+#include "QIMExtensions/QIMCommon/ResourceFolderOrder.h"
 #include "engine/base/log.h"
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopServices.h"
-#include "platform/desktop/ResourceFolderOrder.h"
 #include "platform/desktop/StoredIntegerFile.h"
 #include "platform/desktop/UserDataFolder.h"
 
@@ -86,12 +86,12 @@ bool takeInterstitialFailure() {
 std::vector<std::string> assetFolderNames() {
     const std::string& assetsRoot = engine::FileUtils::shared().getAssetsRoot();
     const std::string root = assetsRoot.empty() ? std::string(".") : assetsRoot;
-    std::vector<desktop_host::FolderLayout> folders;
+    std::vector<qim::FolderLayout> folders;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code typeError;
         if (entry->is_directory(typeError)) {
-            folders.push_back(readFolderLayout(root, entry->path().filename().string()));
+            folders.push_back(qim::readFolderLayout(root, entry->path().filename().string()));
         }
     }
     if (error) {
@@ -99,7 +99,7 @@ std::vector<std::string> assetFolderNames() {
         return {};
     }
     const engine::Size frame = engine::ViewMetrics::shared().getFrameSize();
-    return orderForWindow(std::move(folders), frame.width, frame.height);
+    return qim::orderForScreen(std::move(folders), frame.width, frame.height);
 }
 
 }  // namespace desktop_host

@@ -1,12 +1,13 @@
 // The whole game headless from the front door: the resets between launches, frames, and presses and keys as a host sends them.
 #include "platform/headless/HeadlessGame.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "QIMExtensions/QIMCommon/BaseScene.h"
+#include "QIMExtensions/QIMCommon/ResourceFolderOrder.h"
 #include "engine/director/director.h"
 #include "engine/director/view_metrics.h"
 #include "engine/scene/control_button.h"
@@ -16,17 +17,17 @@
 #include "game/app/ScreenFlowHandler.h"
 
 namespace {
-// The Resource… folders directly under the assets, sorted, as a host lists its asset folders.
-std::vector<std::string> resourceFolders(const std::string& root) {
-    std::vector<std::string> names;
+// The Resource… folders directly under the assets, in the order our hosts list them for the surface (the
+// choice takes the first of the surface's exact shape, so the order picks full HD on a 1920x1080 surface).
+std::vector<std::string> resourceFolders(const std::string& root, int width, int height) {
+    std::vector<qim::FolderLayout> folders;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         std::error_code typeError;
-        if (entry->is_directory(typeError) && name.rfind("Resource", 0) == 0) names.push_back(name);
+        if (entry->is_directory(typeError) && name.rfind("Resource", 0) == 0) folders.push_back(qim::readFolderLayout(root, name));
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    return qim::orderForScreen(std::move(folders), static_cast<float>(width), static_cast<float>(height));
 }
 }  // namespace
 
@@ -44,7 +45,7 @@ HeadlessGame::HeadlessGame(const Options& options) : options_(options) {
     engine::Director::shared().clock().useVirtualClock(options.clockStart);
     // The surface's size comes with surfaceCreated; until then no frame and no design size.
     engine::ViewMetrics::shared().reset();
-    host().assetFolders = resourceFolders(options.assetsRoot);
+    host().assetFolders = resourceFolders(options.assetsRoot, options.width, options.height);
     if (options.beforeLaunch) options.beforeLaunch();
     if (options.launch) launch();
 }

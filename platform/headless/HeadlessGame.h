@@ -27,7 +27,8 @@ class Scene;
 class HeadlessGame {
 public:
     struct Options {
-        // The folder that holds the Resource… folders; the host reports those folders' names.
+        // The folder that holds the Resource… folders; the host reports those folders' names, ordered for
+        // the surface as every host of ours orders them (QIMCommon/ResourceFolderOrder.h).
         std::string assetsRoot = BJ_GAME_ASSETS_DIR;
         // The surface in pixels.
         int width = 1280;

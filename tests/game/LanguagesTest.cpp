@@ -125,19 +125,20 @@ TEST_P(LanguageFiles, every_english_text_id_is_there_with_the_same_type_and_form
 // Every "/EN/" the game reads becomes the language's folder, and the lookup then tries the resource
 // folder and the top of the assets, never English: so no file may fall back to English, and each
 // language holds every file English holds, in the same place. Shared by all resource folders (at the
-// top): string.xml, test.lang, data.xml and the help pages; per resource folder: the formatting file,
-// the bitmap fonts and the word pictures.
+// top): string.xml, test.lang and data.xml; per resource folder: the formatting file, the bitmap fonts,
+// the word pictures and the help pages (a device's web view opens the page in the folder the address
+// names, with no fall-back to the top).
 TEST_P(LanguageFiles, no_file_of_a_language_falls_back_to_english_or_to_another_place) {
     const std::string prefix = GetParam().prefix;
     const fs::path assets = BJ_GAME_ASSETS_DIR;
     engine::FileUtils& files = engine::FileUtils::shared();
     const std::set<std::string> shared = {"Localization/EN/string.xml", "Localization/EN/test.lang",
-                                          "Localization/Text/EN/data.xml", "Localization/Text/EN/help.html",
-                                          "Localization/Text/EN/help_handset.html"};
+                                          "Localization/Text/EN/data.xml"};
     std::set<std::string> seenShared;
     for (const std::string& folder : resourceFolders()) {
         files.setResourceDirectory(folder);
         std::vector<std::string> names = englishFiles(assets / folder, "Localization/EN");
+        for (const std::string& name : englishFiles(assets / folder, "Localization/Text/EN")) names.push_back(name);
         for (const char* top : {"Localization/EN", "Localization/Text/EN"})
             for (const std::string& name : englishFiles(assets, top)) names.push_back(name);
         ASSERT_GT(names.size(), shared.size());
@@ -190,8 +191,8 @@ TEST_P(LanguageLaunch, the_device_language_picks_its_folder_and_its_help_page) {
     const std::string page = "Resource1280x720/Localization/Text/" + prefix + "/help_handset.html";
     EXPECT_NE(lastWebViewCall(game.host()).find("\"file:///android_asset/" + page + "\""), std::string::npos)
         << lastWebViewCall(game.host());
-    // The host finds the page at the top of the assets, as the file reader does.
-    EXPECT_TRUE(fs::is_regular_file(fs::path(BJ_GAME_ASSETS_DIR) / "Localization/Text" / prefix / "help_handset.html"));
+    // The host's web view finds the page exactly where the address points.
+    EXPECT_TRUE(fs::is_regular_file(fs::path(BJ_GAME_ASSETS_DIR) / page));
 }
 
 TEST(LanguageFallback, a_language_outside_the_seven_is_played_in_english) {

@@ -108,3 +108,17 @@ TEST(RobustnessWithoutAssets, a_table_without_its_layout_builds_logs_and_survive
     EXPECT_EQ(table.buttonState(), kBtnTxtBetting);
     EXPECT_EQ(table.rules().mPlayer->CardCount(), 0);
 }
+
+TEST_F(Robustness, a_hit_to_twenty_one_before_the_opening_checks_is_no_blackjack_and_the_round_settles) {
+    ASSERT_TRUE(table.pressChip(50));
+    // Player 5 + 6, dealer 9 under 7; the hit brings a 10: 21 in three cards, dealer 16 then a 2.
+    ASSERT_TRUE(table.stackShoe({"5S", "6H", "9D", "7C", "10S", "2D"}));
+    ASSERT_TRUE(table.press("btndeal"));
+    // A hit that gets through while the deal's cards still fly (the buttons were given back early).
+    table.rules().hit(table.rules().mPlayer.get());
+    table.runFor(2.0);
+    EXPECT_TRUE(table.rules().IsRoundSettled());
+    EXPECT_FALSE(table.rules().mPlayerBlackjack) << "three cards are no blackjack";
+    table.runFor(5.0);
+    EXPECT_EQ(table.credits(), 1050) << "21 against the dealer's 18 wins";
+}

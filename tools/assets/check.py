@@ -44,16 +44,20 @@ def check_xml():
     r = subprocess.run(["xmllint", "--noout", "--nonet", *sorted(xml)], capture_output=True, text=True)
     if r.returncode:
         fault("xmllint: " + r.stderr.strip())
+    # The help popup names the page inside the chosen folder, and a device's web view opens just that file.
     for n in ("help.html", "help_handset.html"):
-        for base, code in [(b, c) for b in [files.ASSETS] + [os.path.join(files.ASSETS, f) for f in FOLDERS]
-                           for c in lang.LANGUAGES]:
-            p = os.path.join(base, "Localization", "Text", code, n)
-            if base == files.ASSETS and not os.path.exists(p):
+        for folder, code in [(f, c) for f in FOLDERS for c in lang.LANGUAGES]:
+            p = os.path.join(files.ASSETS, folder, "Localization", "Text", code, n)
+            if not os.path.exists(p):
                 fault(f"{rel(p)} missing")
-            if os.path.exists(p):
-                r = subprocess.run(["xmllint", "--html", "--noout", "--nonet", p], capture_output=True, text=True)
-                if r.returncode or r.stderr.strip():
-                    fault(f"{rel(p)}: {r.stderr.strip()}")
+                continue
+            r = subprocess.run(["xmllint", "--html", "--noout", "--nonet", p], capture_output=True, text=True)
+            if r.returncode or r.stderr.strip():
+                fault(f"{rel(p)}: {r.stderr.strip()}")
+        for code in lang.LANGUAGES:
+            stray = os.path.join(files.ASSETS, "Localization", "Text", code, n)
+            if os.path.exists(stray):
+                fault(f"{rel(stray)}: no one opens a help page at the top of the assets (gen_help.py writes them per folder)")
 
 
 # ---------------------------------------------------------------- atlases and fonts

@@ -1,4 +1,4 @@
-# Writes the help pages shown in the help popup's web view: Localization/Text/<language>/help.html and help_handset.html.
+# Writes the help pages shown in the help popup's web view: <resource folder>/Localization/Text/<language>/help.html and help_handset.html.
 import os
 import sys
 
@@ -6,6 +6,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import lang  # noqa: E402
 from bjassets import files  # noqa: E402
+from bjassets.geometry import ALL  # noqa: E402
 
 STYLE = """
 body { background-color: #0e3a24; color: #f3eedf; font-family: Arial, sans-serif; font-size: 18px;
@@ -31,12 +32,17 @@ def page(body, title, code):
             f"<title>{title}</title>\n<style>{style}</style>\n</head>\n<body>\n{body}\n</body>\n</html>\n")
 
 
+# The popup asks the web view for the page inside the chosen resource folder, and a device's web view
+# opens exactly that file (no fall-back to the top of the assets as the game's own file reader has), so
+# every folder carries its own copy; the pages are a few kilobytes each.
 def main():
     for code in lang.LANGUAGES:
         h = lang.texts(code).HELP
-        files.write_text(files.out("Localization", "Text", code, "help.html"), page(h["rules"], h["title"], code))
-        files.write_text(files.out("Localization", "Text", code, "help_handset.html"),
-                         page(h["keys"] + h["rules"], h["title"], code))
+        pages = {"help.html": page(h["rules"], h["title"], code),
+                 "help_handset.html": page(h["keys"] + h["rules"], h["title"], code)}
+        for res in ALL:
+            for name, text in pages.items():
+                files.write_text(files.out(res.name, "Localization", "Text", code, name), text)
     print("help pages")
 
 

@@ -154,12 +154,22 @@ private:
     }
 
     void oneEvent() {
+        // Host events come seldom: each focus change over the table opens the pause popup, and a round
+        // needs some quiet seconds to be played and paid.
         const int roll = below(1000);
-        if (roll < 380) {
+        if (roll < 40) {
+            // The player looks on for one to six seconds: card flights, the dealer's play and the
+            // restart five seconds after a settlement need frames without a hand on the screen.
+            for (int frame = 60 + below(300); frame > 0; --frame) {
+                game_->tick();
+                ledger_.afterStep();
+            }
+            count("idle seconds");
+        } else if (roll < 450) {
             aimedTouch();
-        } else if (roll < 650) {
+        } else if (roll < 700) {
             randomTouch();
-        } else if (roll < 930) {
+        } else if (roll < 970) {
             const int code = kKeys[below(static_cast<int>(std::size(kKeys)))];
             if (chance(0.8)) {
                 game_app::keyDown(code);
@@ -169,18 +179,18 @@ private:
             }
             count("key");
             ledger_.setStep("key " + std::to_string(code));
-        } else if (roll < 950) {
+        } else if (roll < 976) {
             game_app::windowFocusChanged();
             count("focus change");
-        } else if (roll < 970) {
+        } else if (roll < 982) {
             game_app::pause();
             for (int frame = below(4); frame > 0; --frame) game_->tick();
             game_app::resume();
             count("background and foreground");
-        } else if (roll < 980) {
+        } else if (roll < 988) {
             game_app::surfaceCreated(kWidth, kHeight);
             count("surface re-created");
-        } else if (roll < 990) {
+        } else if (roll < 994) {
             game_app::screenOnAndUnlocked(chance(0.7));
             count("screen on or off");
         } else {
@@ -245,8 +255,10 @@ private:
                 if (betting && !betPlaced && game_->press("btnchip10")) {
                     betPlaced = true;
                     ledger_.markBetPlaced();
-                } else if ((betPlaced || !betting) && game_->canPress("btndeal")) {
-                    game_->press("btndeal");  // deal, then stand (or yes to an offer)
+                } else if (betting && !betPlaced) {
+                    // Nothing to do until the table takes a bet.
+                } else if (!game_->press("btndeal") && !game_->press("btnbet")) {
+                    game_->press("btnchip10");  // deal, stand or yes; else hit or no; else a chip to double
                 }
             } else if (top == "main menu") {
                 game_->press("btnplay");
@@ -255,8 +267,8 @@ private:
                 if (!onPausePopup) game_app::helpPageReady();  // the popup takes keys once its page is up
                 game_->key(4);
                 ledger_.afterStep(onPausePopup);
-            } else if (top == "advert splash") {
-                game_app::interstitialAdFailed();
+            } else if (top == "splash" || top == "advert splash") {
+                game_app::interstitialAdFailed();  // the host closes the advert the splash asked for
             }
             ledger_.afterStep();
             game_->tick();
@@ -266,8 +278,10 @@ private:
                 betPlaced = false;
             }
         }
+        const GameWorldScene* table = MoneyLedger::tableInStack();
         report_.afterwards = "no round ended within four minutes of game time; top screen: " +
-                             screenName(game_->topScreen());
+                             screenName(game_->topScreen()) + (table != nullptr ? ", buttons mean " +
+                             std::to_string(table->mBtnTxtState) : std::string()) + (betPlaced ? ", bet placed" : "");
     }
 
     Options options_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "QIMExtensions/QIMCommon/AdsInterface.h"
@@ -12,6 +13,7 @@
 #include "QIMExtensions/QIMCommon/QIMTargetResolve.h"
 #include "QIMExtensions/QIMCommon/QimHostFunctions.h"
 #include "QIMExtensions/QIMCommon/QimJniHelper.h"
+#include "QIMExtensions/QIMCommon/ResourceFolderOrder.h"
 #include "QIMExtensions/QIMCommon/WebViewInterface.h"
 #include "engine/base/log.h"
 #include "platform/android/JniStrings.h"
@@ -161,6 +163,21 @@ BRIDGE_NATIVE(jint, getInteger)(JNIEnv* env, jclass, jstring key, jint defaultVa
 
 BRIDGE_NATIVE(jobjectArray, assetFolders)(JNIEnv* env, jclass) {
     return javaStrings(env, QIMTargetResolve::sharedTargetResolve()->getDirListFromBundle());
+}
+
+// The order the desktop and headless hosts list these folders in for a surface, to hold the Java host's own to.
+BRIDGE_NATIVE(jobjectArray, folderOrderOfOurHosts)(JNIEnv* env, jclass, jstring assets, jobjectArray names, jint width,
+                                                   jint height) {
+    const Utf8Argument root(env, assets);
+    std::vector<qim::FolderLayout> folders;
+    const jsize count = names ? env->GetArrayLength(names) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        auto name = static_cast<jstring>(env->GetObjectArrayElement(names, i));
+        const Utf8Argument nameText(env, name);
+        if (root.get() && nameText.get()) folders.push_back(qim::readFolderLayout(root.get(), nameText.get()));
+        env->DeleteLocalRef(name);
+    }
+    return javaStrings(env, qim::orderForScreen(std::move(folders), static_cast<float>(width), static_cast<float>(height)));
 }
 
 BRIDGE_NATIVE(jobjectArray, takeLog)(JNIEnv* env, jclass) {

@@ -35,6 +35,8 @@ public final class Bridge {
 
     // The resource choice's folder list (asking the host on first use).
     public static native String[] assetFolders();
+    // The order the desktop and headless hosts give these folders under `assets` for a surface of that size.
+    public static native String[] folderOrderOfOurHosts(String assets, String[] names, int width, int height);
 
     // The library's log lines as "tag: text", from its load on (each line once).
     public static native String[] takeLog();

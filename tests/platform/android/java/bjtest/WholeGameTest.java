@@ -5,6 +5,7 @@
 package bjtest;
 
 import java.io.File;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.HashSet;
@@ -37,8 +38,11 @@ public final class WholeGameTest {
         // The test's copy of the library (the probes built in); it captures its log from its load on.
         System.loadLibrary("blackjack");
         String assets = System.getenv("BLACKJACK_ASSETS");
-        HostCalls.assetFolders = listFolders(assets);
+        String[] found = listFolders(assets);
+        // As a device's host lists them: ordered for the surface it is about to report (nativeInit below).
+        HostCalls.assetFolders = assets == null ? found : ResourceFolderOrder.forSurface(Paths.get(assets), found, 1280, 720);
 
+        foldersAreListedAsOurOtherHostsListThem(assets, found);
         callsBeforeTheGameStarts();
         launch(mode);
         if (mode.equals("complete")) {
@@ -61,6 +65,22 @@ public final class WholeGameTest {
     }
 
     // --- the game, step by step ---
+
+    private static void foldersAreListedAsOurOtherHostsListThem(String assets, String[] found) {
+        check("the host orders its folders for the surface as the desktop and headless hosts do");
+        if (assets == null) {
+            fail("BLACKJACK_ASSETS is not set");
+            return;
+        }
+        int[][] surfaces = {{1920, 1080}, {1080, 1920}, {1280, 720}, {1024, 768}, {800, 600}, {3840, 2160}, {1366, 768}};
+        for (int[] surface : surfaces) {
+            expectEqual(Arrays.asList(ResourceFolderOrder.forSurface(Paths.get(assets), found, surface[0], surface[1])),
+                    Arrays.asList(Bridge.folderOrderOfOurHosts(assets, found, surface[0], surface[1])));
+        }
+        // The point of the order: a full-HD surface gets the full-HD folder first.
+        expectEqual(ResourceFolderOrder.forSurface(Paths.get(assets), found, 1920, 1080)[0], "Resource1920x1080");
+        expectEqual(HostCalls.assetFolders[0], "Resource1280x720");
+    }
 
     private static void callsBeforeTheGameStarts() {
         check("calls before nativeInit are logged and do nothing");

@@ -1,5 +1,5 @@
-// Ordering the asset folders for the window the desktop opened, from each folder's res.cfg.
-#include "platform/desktop/ResourceFolderOrder.h"
+// Ordering a host's asset folders for its screen, from each folder's res.cfg.
+#include "QIMExtensions/QIMCommon/ResourceFolderOrder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,7 +9,7 @@
 
 #include "QIMExtensions/QIMCommon/ResourceData.h"
 
-namespace desktop_host {
+namespace qim {
 
 namespace {
 
@@ -19,9 +19,9 @@ std::pair<float, float> landscape(float a, float b) {
 
 }  // namespace
 
-std::vector<std::string> orderForWindow(std::vector<FolderLayout> folders, float windowWidth, float windowHeight) {
-    const auto [longSide, shortSide] = landscape(windowWidth, windowHeight);
-    // 0: fits the window, 1: larger than it, 2: no size. Then the area, growing or shrinking by group.
+std::vector<std::string> orderForScreen(std::vector<FolderLayout> folders, float screenWidth, float screenHeight) {
+    const auto [longSide, shortSide] = landscape(screenWidth, screenHeight);
+    // 0: fits the screen, 1: larger than it, 2: no size. Then the area, growing or shrinking by group.
     auto rank = [&](const FolderLayout& folder) {
         const auto [w, h] = landscape(folder.width, folder.height);
         const float area = w * h;
@@ -51,4 +51,4 @@ FolderLayout readFolderLayout(const std::string& assetsRoot, const std::string& 
     return folder;
 }
 
-}  // namespace desktop_host
+}  // namespace qim
