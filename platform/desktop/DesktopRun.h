@@ -23,8 +23,16 @@ namespace desktop_host {
 //    minimising is the phone's pause (frames stop, sound pauses); restoring is its resume followed
 //    by the focus notice, as is gaining or losing the focus: the music returns and, over the table,
 //    the pause popup opens. Losing the focus also cancels a press in progress.
+//    F11 or Alt+Enter switch desktop fullscreen (the screen's own mode; the table letterboxes) and
+//    back to the window's own size; --fullscreen starts there. Pads plugged in while running open at
+//    once (SDL's device-added event), pads pulled out release what they held.
+//  - Services (DesktopServices.h): the help page is drawn by the window's web view (HelpPageView.h)
+//    over the frame; its readiness and the interstitial advert the desktop cannot show reach the
+//    game at the start of the next frame (DesktopHostNotices.h). --lang XX is the device language
+//    (else the desktop's locale); --config FILE is read as the user data folder's override file is.
 //  - Message boxes keep the engine's default (a log line): a modal box would stall a scripted run.
-//  - End: closing the window, the director's end, --frames, --screenshot-after or a script's quit.
+//  - End: closing the window (it ends the director, as the game's exit does), the director's end,
+//    --frames, --screenshot-after or a script's quit.
 
 // What a run did, for the exit code and for tests.
 // The exit code of a command line the game cannot go on with (as for a bad option).

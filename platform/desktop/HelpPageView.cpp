@@ -73,7 +73,9 @@ HelpPageView::~HelpPageView() {
 void HelpPageView::open(int x, int y, int width, int height, const std::string& address) {
     remove();
     if (width <= 0 || height <= 0 || width > kMaxViewSide || height > kMaxViewSide) {
-        engine::logDebug(kLogTag, "initWebView: a view of %dx%d pixels cannot be shown; ignored", width, height);
+        engine::logDebug(kLogTag, "initWebView: a view of %dx%d pixels cannot be shown; no view opened", width, height);
+        // Nothing to show, but the popup that asked must not wait for ever for its keys.
+        readyNotice_ = true;
         return;
     }
     const DesignPlacement placement = currentPlacement();

@@ -258,4 +258,29 @@ TEST_F(DesktopHost, ReportsEachInterstitialRequestAsFailedOnceAtTheNextTake) {
     EXPECT_FALSE(desktop_host::takeInterstitialFailure());
 }
 
+TEST_F(DesktopHost, AppliesTheCommandLineConfigurationFileWholeOrNotAtAll) {
+    qim::ConfigurationManager* config = qim::ConfigurationManager::sharedConfigurationManager();
+    const fs::path good = home_ / "good-config.xml";
+    const fs::path broken = home_ / "broken-config.xml";
+    std::ofstream(good) << "<config><splash support=\"on\"/><splash-timeout timeout=\"7\"/></config>";
+    std::ofstream(broken) << "<config><splash support=\"off\"/><splash-timeout timeout=\"9\"/>";
+
+    desktop_host::setCommandLineConfigurationFile(good.string());
+    GetConfigurationDataJNI();
+    EXPECT_TRUE(config->enableSplashScreen());
+    EXPECT_EQ(config->splashTimeout(), 7);
+    EXPECT_TRUE(engine_.log().contains("(--config) applied")) << engine_.log().dump();
+
+    desktop_host::setCommandLineConfigurationFile(broken.string());
+    GetConfigurationDataJNI();
+    EXPECT_TRUE(config->enableSplashScreen());
+    EXPECT_EQ(config->splashTimeout(), 7);
+    EXPECT_TRUE(engine_.log().contains("is not well-formed XML; none of it applied")) << engine_.log().dump();
+
+    desktop_host::setCommandLineConfigurationFile((home_ / "gone.xml").string());
+    GetConfigurationDataJNI();
+    EXPECT_TRUE(engine_.log().contains("gone.xml (--config) cannot be read")) << engine_.log().dump();
+    desktop_host::setCommandLineConfigurationFile("");
+}
+
 }  // namespace

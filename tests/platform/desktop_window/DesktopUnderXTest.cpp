@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+
 // Where the shipped layouts put things at 1280x720 (the settings strip, its help button, the play
 // button), and where the help popup's web view lies.
 const std::string kOpenSettings = "click 1192 642";
@@ -66,9 +67,11 @@ protected:
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server: run through with-xvfb.sh";
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // A real X11 window drawn by the software renderer: no GL driver whose allocations the
-        // leak checker would report.
+        // A real X11 window drawn by the software renderer straight into the window's surface: no
+        // GL driver is loaded (and unloaded again), whose allocations the leak checker would report
+        // without a module to blame.
         setenv("SDL_RENDER_DRIVER", "software", 0);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
         folder_ = fs::path(::testing::TempDir()) /
                   ("desktop_x11_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                    std::to_string(getpid()));
@@ -226,6 +229,22 @@ TEST_F(DesktopUnderX, fullscreen_by_f11_keeps_the_letterbox_and_f11_brings_the_w
     EXPECT_FALSE(isBlack(window.at(640, 3)));
     EXPECT_TRUE(log_.contains("Fullscreen on")) << log_.dump();
     EXPECT_TRUE(log_.contains("Fullscreen off"));
+}
+
+// Fullscreen before the launch: the game chooses its resource folder for the screen's own 4:3 shape,
+// which it then fills without bars.
+TEST_F(DesktopUnderX, fullscreen_from_the_command_line_starts_on_the_whole_screen_in_its_shape) {
+    options_.fullscreen = true;
+    options_.screenshotAfterSeconds = 0.5;
+    options_.screenshotFile = file("start.png");
+    const auto result = run({});
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+    Picture start(file("start.png"));
+    ASSERT_TRUE(start.surface) << IMG_GetError();
+    EXPECT_EQ(start.surface->w, 1600);
+    EXPECT_EQ(start.surface->h, 1200);
+    EXPECT_TRUE(log_.contains("Resource folder Resource1024x768")) << log_.dump();
+    for (int y : {5, 600, 1195}) EXPECT_FALSE(isBlack(start.at(800, y))) << "row " << y;
 }
 
 }  // namespace

@@ -250,6 +250,16 @@ TEST_F(HelpPageView, reports_ready_once_after_laying_out_and_nothing_once_remove
     EXPECT_TRUE(frame.isBlack(640, 360));
 }
 
+TEST_F(HelpPageView, a_rectangle_no_window_can_show_opens_no_view_but_still_lets_the_popup_take_keys) {
+    for (const SDL_Rect& rect : {SDL_Rect{0, 0, 0, 600}, SDL_Rect{0, 0, 1000, -5}, SDL_Rect{0, 0, 1 << 30, 600}}) {
+        engine_.log().clear();
+        view_.open(rect.x, rect.y, rect.w, rect.h, kHelpAddress);
+        EXPECT_FALSE(view_.isOpen());
+        EXPECT_TRUE(view_.takeReadyNotice());
+        EXPECT_TRUE(engine_.log().contains("cannot be shown; no view opened")) << engine_.log().dump();
+    }
+}
+
 TEST_F(HelpPageView, follows_the_letterboxed_picture_when_the_window_changes_size) {
     view_.open(kViewRect.x, kViewRect.y, kViewRect.w, kViewRect.h, kHelpAddress);
     // A 4:3 window: the 16:9 design area is scaled by 1024/1280 = 0.8 with bars above and below.
