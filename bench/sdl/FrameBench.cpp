@@ -263,6 +263,7 @@ void drawFrames(benchmark::State& state, const Screen& screen, bool window) {
     state.counters["textures"] = double(capture.pictures().size());
     state.counters["unblended"] = double(stats.unblendedQuads);
     state.counters["nearest"] = double(stats.nearestQuads);
+    state.counters["scaled_from_cache"] = double(target->canvas().frameStats().scaledFromCache);
     state.counters["cleared"] = stats.cleared ? 1 : 0;
 }
 

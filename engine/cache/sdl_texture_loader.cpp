@@ -171,7 +171,18 @@ SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {
         }
         bool opaque = false;
         SDL_Surface* pixels = image ? convertForTarget(image, targetFormat_, opaque) : nullptr;
-        SDL_Texture* decoded = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+        SDL_Texture* decoded = nullptr;
+        if (pixels && keepReadable_) {
+            // A streaming texture of the software renderer is a surface the canvas can lock and read.
+            decoded = SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STREAMING, pixels->w,
+                                        pixels->h);
+            if (decoded && SDL_UpdateTexture(decoded, nullptr, pixels->pixels, pixels->pitch) != 0) {
+                SDL_DestroyTexture(decoded);
+                decoded = nullptr;
+            }
+            result->readable_ = decoded != nullptr;
+        }
+        if (pixels && !decoded) decoded = SDL_CreateTextureFromSurface(renderer_, pixels);
         if (!decoded && !result->failed_) {
             logDebug(kLogTag, "image %s cannot be decoded (%s): not drawn", texture.path().c_str(),
                      image ? SDL_GetError() : imageError.c_str());
@@ -182,6 +193,7 @@ SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {
             SDL_SetTextureBlendMode(decoded, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(decoded, SDL_ScaleModeLinear);
             result->texture_ = decoded;
+            result->serial_ = nextSerial_++;
             if (decodeListener_) decodeListener_(decoded, texture.path());
         }
         if (pixels) SDL_FreeSurface(pixels);

@@ -25,6 +25,11 @@ public:
     int height() const { return height_; }
     bool failed() const { return failed_; }
     const SdlTextureRegistry* registry() const { return registry_; }
+    // Unique to this decoding for the life of the process (an SDL texture's address is reused).
+    uint64_t serial() const { return serial_; }
+    // Whether its pixels can be read back with SDL_LockTexture (the software renderer's are).
+    bool readable() const { return readable_; }
+    SDL_BlendMode blendMode() const { return unblended_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
 
     // Sets colour and alpha modulation only when they change (each change costs SDL a state switch).
     void setTint(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
@@ -45,6 +50,8 @@ private:
     bool opaque_ = false;
     bool unblended_ = false;
     bool smooth_ = true;
+    bool readable_ = false;
+    uint64_t serial_ = 0;
     uint32_t tint_ = 0xFFFFFFFFu;
     SdlTextureRegistry* registry_ = nullptr;
 };
@@ -67,6 +74,9 @@ public:
     // Pictures are converted into this format as they are decoded (unknown: SDL's own choice);
     // pictures with transparency take its alpha-carrying sibling.
     void setTargetFormat(Uint32 format) { targetFormat_ = format; }
+    // On the software renderer pictures are kept where their pixels can be read back (for the
+    // canvas's cache of scaled pictures); a copy costs the same.
+    void setKeepReadable(bool readable) { keepReadable_ = readable; }
     // A texture of a picture the backend rendered itself (a line of text, with transparency),
     // in the target's alpha-carrying format. The surface stays the caller's.
     SDL_Texture* textureFromPicture(SDL_Surface* picture) const;
@@ -87,6 +97,8 @@ private:
     friend class SdlTextureData;
     SDL_Renderer* renderer_;
     Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    bool keepReadable_ = false;
+    uint64_t nextSerial_ = 1;
     std::function<void(SDL_Texture*, const std::string&)> decodeListener_;
     std::unordered_set<SdlTextureData*> live_;
 };

@@ -53,7 +53,8 @@ uint64_t textContentHash(const TextRun& text) {
 float axisScale(float x, float y) { return std::sqrt(x * x + y * y); }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat) : renderer_(renderer), textures_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat)
+    : renderer_(renderer), textures_(renderer), scaled_(renderer) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
@@ -67,6 +68,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat) : renderer_(re
     if (targetFormat == SDL_PIXELFORMAT_UNKNOWN && known && !softwareRenderer_ && info.num_texture_formats > 0)
         targetFormat = info.texture_formats[0];
     textures_.setTargetFormat(targetFormat);
+    textures_.setKeepReadable(softwareRenderer_);
     installSdlFontMetrics();
 }
 
@@ -125,6 +127,7 @@ void SdlCanvas::endFrame() {
             ++it;
         }
     }
+    scaled_.endFrame(frameNumber_);
     SDL_RenderFlush(renderer_);
 }
 
@@ -260,8 +263,17 @@ void SdlCanvas::copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, con
     }
     const SDL_Rect source{plan.srcX, plan.srcY, plan.srcW, plan.srcH};
     const SDL_FRect destination{plan.dstX, plan.dstY, plan.dstW, plan.dstH};
-    SDL_RenderCopyExF(renderer_, texture, &source, &destination, plan.angleDegrees, nullptr,
-                      plan.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (SDL_Texture* scaled = tintOwner ? scaledPicture(texture, *tintOwner, plan, smooth) : nullptr) {
+        // Blended unscaled with the source's tint and blend mode: the renderer's own last step.
+        SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(scaled, color.a);
+        SDL_SetTextureBlendMode(scaled, tintOwner->blendMode());
+        SDL_RenderCopyF(renderer_, scaled, nullptr, &destination);
+        ++stats_.scaledFromCache;
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &source, &destination, plan.angleDegrees, nullptr,
+                          plan.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
     ++stats_.copyExQuads;
     if (recorder_) recorder_->copied(texture, plan, color, tintOwner ? smooth : true, !texelForPixel);
 }
@@ -284,6 +296,26 @@ bool SdlCanvas::wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForP
     // nearest-pixel one (while upright scaling is faster smooth): free turns there are sampled by
     // nearest pixel, everything else smoothly.
     return !softwareRenderer_ || quarterTurn || smoothTurns_;
+}
+
+SDL_Texture* SdlCanvas::scaledPicture(SDL_Texture* texture, const SdlTextureData& data, const CopyExPlan& plan,
+                                      bool smooth) {
+    if (!softwareRenderer_ || !data.readable() || !smooth || plan.angleDegrees != 0 || plan.flipHorizontal) return nullptr;
+    const int width = int(plan.dstW), height = int(plan.dstH);
+    if (width == plan.srcW && height == plan.srcH) return nullptr;  // not scaled
+    // Only wholly inside the clip and the target: the renderer scales a cut part differently.
+    const SDL_Rect& clip = clips_.back();
+    if (plan.dstX < float(clip.x) || plan.dstY < float(clip.y) || plan.dstX + plan.dstW > float(clip.x + clip.w) ||
+        plan.dstY + plan.dstH > float(clip.y + clip.h) || plan.dstX < 0 || plan.dstY < 0 ||
+        plan.dstX + plan.dstW > float(outputWidth_) || plan.dstY + plan.dstH > float(outputHeight_)) {
+        return nullptr;
+    }
+    SdlScaledPictureCache::Key key;
+    key.picture = data.serial();
+    key.source = SDL_Rect{plan.srcX, plan.srcY, plan.srcW, plan.srcH};
+    key.width = width;
+    key.height = height;
+    return scaled_.find(key, texture, frameNumber_);
 }
 
 void SdlCanvas::queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,

@@ -12,6 +12,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/sdl_draw_recorder.h"
 #include "engine/render/sdl_quad_mapping.h"
+#include "engine/render/sdl_scaled_picture_cache.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ public:
         size_t culled = 0;          // quads wholly outside the clip, skipped
         size_t unblendedQuads = 0;  // opaque pictures copied without blending
         size_t nearestQuads = 0;    // copies that land texel for pixel, sampled by nearest pixel
+        size_t scaledFromCache = 0; // scaled copies drawn from a picture scaled in an earlier frame
         bool cleared = false;       // whether the target was cleared before drawing
     };
     const FrameStats& frameStats() const { return stats_; }
@@ -102,6 +104,8 @@ private:
     void clearUnlessCovered(const CopyExPlan* plan, const SdlTextureData* tintOwner, const Color4B& color);
     void copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, const CopyExPlan& plan, const Color4B& color);
     bool wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForPixel) const;
+    // The software renderer's picture already scaled to this plan's size, or null.
+    SDL_Texture* scaledPicture(SDL_Texture* texture, const SdlTextureData& data, const CopyExPlan& plan, bool smooth);
     void queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
                         const Point pixels[4], const Point texCoords[4], const Color4B& color);
     void countRun(SDL_Texture* texture, const Color4B& color);
@@ -111,6 +115,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlTextureRegistry textures_;
+    SdlScaledPictureCache scaled_;
     FrameInfo frame_;
     DesignToPixels mapping_;
     FrameStats stats_;

@@ -1,0 +1,87 @@
+// Scaled copies of pictures for the software renderer, made as the renderer makes them and kept while they are drawn at one size.
+#include "engine/render/sdl_scaled_picture_cache.h"
+
+#include <vector>
+
+namespace engine {
+
+size_t SdlScaledPictureCache::KeyHash::operator()(const Key& k) const {
+    uint64_t h = k.picture * 0x9E3779B97F4A7C15ull;
+    for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height})
+        h = (h ^ uint64_t(uint32_t(v))) * 0x100000001B3ull;
+    return size_t(h ^ (h >> 31));
+}
+
+SdlScaledPictureCache::~SdlScaledPictureCache() {
+    for (auto& entry : entries_) {
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    }
+}
+
+SDL_Texture* SdlScaledPictureCache::find(const Key& key, SDL_Texture* source, uint64_t frame) {
+    if (key.width <= 0 || key.height <= 0 || int64_t(key.width) * key.height > kMaxPixels) return nullptr;
+    auto [it, fresh] = entries_.try_emplace(key);
+    Entry& entry = it->second;
+    const bool steady = !fresh && entry.lastFrame + 1 >= frame;
+    entry.lastFrame = frame;
+    if (entry.texture) return entry.texture;
+    if (!steady) return nullptr;  // a candidate until it is drawn at this size again
+    entry.texture = make(key, source);
+    if (entry.texture) {
+        entry.bytes = size_t(key.width) * size_t(key.height) * 4;
+        bytes_ += entry.bytes;
+    }
+    return entry.texture;
+}
+
+SDL_Texture* SdlScaledPictureCache::make(const Key& key, SDL_Texture* source) {
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(source, &format, nullptr, &width, &height) != 0 || SDL_BYTESPERPIXEL(format) != 4)
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return nullptr;
+    // The whole picture, with the part as the rectangle, as the renderer stretches it.
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format);
+    SDL_Texture* made = nullptr;
+    if (whole && stretched && SDL_SoftStretchLinear(whole, &key.source, stretched, nullptr) == 0) {
+        made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+        if (made && SDL_UpdateTexture(made, nullptr, stretched->pixels, stretched->pitch) != 0) {
+            SDL_DestroyTexture(made);
+            made = nullptr;
+        }
+    }
+    SDL_UnlockTexture(source);
+    if (whole) SDL_FreeSurface(whole);
+    if (stretched) SDL_FreeSurface(stretched);
+    return made;
+}
+
+void SdlScaledPictureCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+}
+
+void SdlScaledPictureCache::endFrame(uint64_t frame) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        // Candidates go after a frame without them; kept pictures after a while.
+        const uint64_t idle = it->second.texture ? kIdleFrames : 1;
+        if (it->second.lastFrame + idle < frame) drop(it);
+        it = next;
+    }
+    while (bytes_ > kMaxBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.texture && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        }
+        if (oldest == entries_.end()) break;
+        drop(oldest);
+    }
+}
+
+}  // namespace engine

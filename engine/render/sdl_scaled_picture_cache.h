@@ -1,0 +1,64 @@
+// Scaled copies of pictures for the software renderer: a part of a picture drawn at the same size frame after frame (a popup's stretched panel) is scaled once and then copied, for the same pixels.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include <SDL.h>
+
+namespace engine {
+
+// The software renderer scales a smooth, blended copy by stretching the part into a scratch
+// picture of the destination's size and then blending that: every frame, for every stretched
+// part. This cache keeps the stretched picture of a part that was drawn at the same size in the
+// frame before too, made exactly as the renderer makes it (SDL_SoftStretchLinear into the
+// source's format), so blending it unscaled gives the renderer's pixels without the stretch.
+// Parts that change size every frame (a pulsing button) are not kept.
+class SdlScaledPictureCache {
+public:
+    struct Key {
+        uint64_t picture = 0;  // the source's serial
+        SDL_Rect source{};
+        int width = 0, height = 0;  // the destination's size
+        bool operator==(const Key& o) const {
+            return picture == o.picture && source.x == o.source.x && source.y == o.source.y &&
+                   source.w == o.source.w && source.h == o.source.h && width == o.width && height == o.height;
+        }
+    };
+
+    explicit SdlScaledPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlScaledPictureCache();
+    SdlScaledPictureCache(const SdlScaledPictureCache&) = delete;
+    SdlScaledPictureCache& operator=(const SdlScaledPictureCache&) = delete;
+
+    // The stretched picture for this part in frame `frame`, made from `source` (a readable
+    // texture) when the same part was asked for in the frame before; null when it is not kept
+    // (yet), and the caller copies as usual.
+    SDL_Texture* find(const Key& key, SDL_Texture* source, uint64_t frame);
+    // Frees the pictures not drawn for a while, and the oldest beyond the memory bound.
+    void endFrame(uint64_t frame);
+    size_t size() const { return entries_.size(); }
+    size_t bytes() const { return bytes_; }
+
+    static constexpr uint64_t kIdleFrames = 120;
+    static constexpr size_t kMaxBytes = 16u << 20;
+    static constexpr int kMaxPixels = 2048 * 2048;
+
+private:
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null while only a candidate
+        uint64_t lastFrame = 0;
+        size_t bytes = 0;
+    };
+    SDL_Texture* make(const Key& key, SDL_Texture* source);
+    void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    size_t bytes_ = 0;
+};
+
+}  // namespace engine
