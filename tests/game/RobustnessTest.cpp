@@ -1,6 +1,13 @@
-// What the table survives: a shoe that runs dry under any caller, and an insurance message of any length.
+// What the table survives: a shoe that runs dry under any caller, an insurance message of any length, presses out of turn and hostile layout numbers.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
 #include "TableFixture.h"
 #include "game/table/InsuranceText.h"
+#include "platform/headless/scratch_folder.h"
 
 using Robustness = TableTest;
 
@@ -121,4 +128,66 @@ TEST_F(Robustness, a_hit_to_twenty_one_before_the_opening_checks_is_no_blackjack
     EXPECT_FALSE(table.rules().mPlayerBlackjack) << "three cards are no blackjack";
     table.runFor(5.0);
     EXPECT_EQ(table.credits(), 1050) << "21 against the dealer's 18 wins";
+}
+
+namespace {
+
+// The shipped assets as links, but for the table layout, which is written with `edit` applied.
+class AssetsWithEditedTableLayout {
+public:
+    explicit AssetsWithEditedTableLayout(const std::function<void(std::string&)>& edit) {
+        namespace fs = std::filesystem;
+        const fs::path assets = BJ_GAME_ASSETS_DIR;
+        const fs::path root = folder_.root();
+        for (const auto& entry : fs::directory_iterator(assets)) {
+            if (entry.path().filename() != "Resource1280x720") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        }
+        const fs::path resources = assets / "Resource1280x720";
+        fs::create_directories(root / "Resource1280x720" / "Layouts");
+        for (const auto& entry : fs::directory_iterator(resources)) {
+            if (entry.path().filename() == "Layouts") continue;
+            fs::create_symlink(entry.path(), root / "Resource1280x720" / entry.path().filename());
+        }
+        for (const auto& entry : fs::directory_iterator(resources / "Layouts")) {
+            if (entry.path().filename() != "gameworld.xml")
+                fs::create_symlink(entry.path(), root / "Resource1280x720" / "Layouts" / entry.path().filename());
+        }
+        std::ifstream in(resources / "Layouts" / "gameworld.xml", std::ios::binary);
+        std::string layout((std::istreambuf_iterator<char>(in)), {});
+        edit(layout);
+        folder_.write("Resource1280x720/Layouts/gameworld.xml", layout);
+    }
+    std::string root() const { return folder_.root(); }
+
+private:
+    headless::ScratchFolder folder_{"edited-table"};
+};
+
+}  // namespace
+
+// The card holders' places reach integer casts in the hands: a number near the float range's end there
+// was undefined behaviour before the layout loader clamped it.
+TEST(RobustnessWithHostileLayout, card_holders_placed_beyond_the_float_range_are_clamped_and_a_round_still_plays) {
+    AssetsWithEditedTableLayout assets([](std::string& layout) {
+        const std::string holder = "<string>k2vdlcard_node</string>";
+        const size_t at = layout.find(holder);
+        ASSERT_NE(at, std::string::npos);
+        for (const char* number : {"<integer>640</integer>", "<integer>575</integer>"}) {
+            const size_t value = layout.find(number, at);
+            ASSERT_NE(value, std::string::npos);
+            layout.replace(value, std::strlen(number), "<real>3e38</real>");
+        }
+    });
+    HeadlessTable::Options options;
+    options.assetsRoot = assets.root();
+    HeadlessTable table(options);
+    EXPECT_TRUE(table.engine().log().contains("\"x\" is 3e+38, beyond 100000 either way; 100000 is used"))
+        << table.engine().log().dump();
+    ASSERT_TRUE(table.pressChip(50));
+    ASSERT_TRUE(table.stackShoe({"10S", "9H", "10D", "7C"}));
+    ASSERT_TRUE(table.press("btndeal"));
+    table.runFor(0.85);
+    ASSERT_TRUE(table.press("btndeal"));  // Stand: 19 against 17
+    table.runFor(5.0);
+    EXPECT_EQ(table.credits(), 1050);
 }
