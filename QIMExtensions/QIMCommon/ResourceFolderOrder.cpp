@@ -20,7 +20,9 @@ std::pair<float, float> landscape(float a, float b) {
 }  // namespace
 
 std::vector<std::string> orderForScreen(std::vector<FolderLayout> folders, float screenWidth, float screenHeight) {
-    const auto [longSide, shortSide] = landscape(screenWidth, screenHeight);
+    // Plain names, not a structured binding: clang 14 cannot capture bindings in a lambda.
+    const std::pair<float, float> screen = landscape(screenWidth, screenHeight);
+    const float longSide = screen.first, shortSide = screen.second;
     // 0: fits the screen, 1: larger than it, 2: no size. Then the area, growing or shrinking by group.
     auto rank = [&](const FolderLayout& folder) {
         const auto [w, h] = landscape(folder.width, folder.height);
