@@ -44,7 +44,16 @@ void SplashScene::NextScene(float) {
         qim::ScreenFlowHandler::sharedScreenFlowHandler()->SetGameLoadingScreen();
         return;
     }
-    AdsInterface::sharedAdsInterface()->showInterstitialAds(kInterstitialAdUnit);
+    AdsInterface* ads = AdsInterface::sharedAdsInterface();
+    // The player's override file can turn adverts on after the launch has registered (or not) a
+    // provider. Asking an unregistered facade shows nothing and no failure would ever come back,
+    // so the splash would stay for good: with no provider there is nothing to wait for.
+    if (!ads->isRegistered()) {
+        engine::logDebug(kLogTag, "Adverts are on but no advert provider is registered; no interstitial to wait for");
+        qim::ScreenFlowHandler::sharedScreenFlowHandler()->SetGameLoadingScreen();
+        return;
+    }
+    ads->showInterstitialAds(kInterstitialAdUnit);
 }
 
 void SplashScene::OnAdFailed() { qim::ScreenFlowHandler::sharedScreenFlowHandler()->SetGameLoadingScreen(); }

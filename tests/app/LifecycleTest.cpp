@@ -7,6 +7,7 @@
 #include "engine/scene/control_button.h"
 #include "game/app/GameFrontDoor.h"
 #include "game/table/TableAmounts.h"
+#include "platform/headless/RecordingHost.h"
 
 using namespace app_test;
 
@@ -116,6 +117,22 @@ TEST(LifecycleAdverts, the_splash_waits_for_the_interstitials_failure_then_goes_
     game_app::interstitialAdFailed();
     game.runFor(0.1);
     EXPECT_EQ(runningScreen(), "loading");
+}
+
+TEST(LifecycleAdverts, adverts_turned_on_only_by_the_override_file_do_not_hold_the_splash_for_good) {
+    // The numbered file leaves adverts off, so the launch registers no provider; the player's
+    // override file then turns them on. No interstitial can be asked for, so none can fail.
+    LaunchAssets assets(configFile(R"(<ads support="off"/><splash support="on"/><splash-timeout timeout="1"/>)"));
+    assets.write("storage/BlackjackConfig.xml", configFile(R"(<ads support="on"/><ads-sdk name="AdMob"/>)"));
+    HeadlessGame::Options options;
+    options.assetsRoot = assets.root();
+    options.beforeLaunch = [&] { recording_host::host().sdCardPath = assets.path("storage"); };
+    HeadlessGame game(options);
+    game.runFor(0.5);
+    ASSERT_EQ(runningScreen(), "splash");
+    game.runFor(1.0);
+    EXPECT_EQ(runningScreen(), "loading") << "the splash goes on when its time is over";
+    for (const std::string& call : game.host().calls) EXPECT_NE(call, "showInterstitialAdsJNI()");
 }
 
 TEST(LifecycleAdverts, the_advert_splashs_close_item_goes_on_to_loading) {
