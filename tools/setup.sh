@@ -10,8 +10,6 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev android-liblog-dev
   fonts-dejavu-core fonts-liberation2 xvfb
-  # the desktop's help page finds its faces through fontconfig; the Chinese page needs a Chinese one
-  fonts-noto-cjk
   liblitehtml-dev libgumbo-dev
   nlohmann-json3-dev libcli11-dev
   openjdk-17-jdk-headless

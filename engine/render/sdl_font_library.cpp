@@ -63,12 +63,30 @@ std::vector<std::string> SdlFontLibrary::fallbackFiles() {
     return files;
 }
 
-std::string SdlFontLibrary::fontconfigMatch(const std::string& family) const {
+namespace {
+// Offers the resources' "fonts/" folder to fontconfig, once per folder (the assets can change in tests).
+void offerBundledFonts() {
+    static std::string offered;
+    const FileUtils& fileUtils = FileUtils::shared();
+    if (!fileUtils.isFileExist("fonts/LICENSE-DejaVu.txt")) return;
+    std::string file = fileUtils.fullPathForFilename("fonts/LICENSE-DejaVu.txt");
+    const std::string folder = file.substr(0, file.find_last_of('/'));
+    if (folder == offered) return;
+    offered = folder;
+    if (!FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.c_str())))
+        logDebug(kLogTag, "fontconfig cannot read the game's fonts folder %s", folder.c_str());
+}
+}  // namespace
+
+std::string SdlFontLibrary::fontconfigMatch(const std::string& family, bool bold, bool italic) {
     if (!FcInit()) return {};
+    offerBundledFonts();
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return {};
     // The family goes in as a value, not through FcNameParse, so ':' or '-' in a name stay text.
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.empty() ? "sans-serif" : family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;

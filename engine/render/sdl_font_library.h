@@ -29,6 +29,10 @@ public:
     // The bundled fallback: "fonts/DejaVuSans.ttf" through the file utilities, else the copy in
     // the source tree.
     static std::vector<std::string> fallbackFiles();
+    // The file fontconfig picks for a family, bold or regular, upright or italic ("" when none).
+    // The resources' own "fonts/" folder is offered to fontconfig first, so a face the game ships
+    // (the Chinese one) is found without being installed on the machine.
+    static std::string fontconfigMatch(const std::string& family, bool bold = false, bool italic = false);
 
     // Closes every font and forgets every resolution (tests, a change of resource folder).
     void clear();
@@ -39,7 +43,6 @@ public:
 private:
     SdlFontLibrary() = default;
     ~SdlFontLibrary();
-    std::string fontconfigMatch(const std::string& family) const;
 
     std::map<std::string, std::string> resolved_;  // name → file that opened
     std::map<std::pair<std::string, int>, TTF_Font*> open_;

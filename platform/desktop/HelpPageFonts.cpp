@@ -1,8 +1,6 @@
 // Opens the help page's fonts: fontconfig picks the face for family, weight and slant; SDL_ttf opens it once per size.
 #include "platform/desktop/HelpPageFonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -35,26 +33,7 @@ HelpPageFonts::~HelpPageFonts() {
 }
 
 std::string HelpPageFonts::fileFor(const std::string& family, int weight, bool italic) {
-    if (!FcInit()) return {};
-    FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr) return {};
-    // The family goes in as a value, not through FcNameParse, so ':' in a page's font name stays text.
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.empty() ? "sans-serif" : family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    if (match != nullptr) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
-            file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
+    return engine::SdlFontLibrary::fontconfigMatch(family, weight >= 600, italic);
 }
 
 TTF_Font* HelpPageFonts::open(const std::string& families, int pixelSize, int weight, bool italic) {

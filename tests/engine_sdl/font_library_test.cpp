@@ -1,6 +1,7 @@
 // Font names resolve to a file in the resources first, then through fontconfig, then to the bundled fallback.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,4 +79,18 @@ TEST_F(FontLibrary, the_bundled_fallback_is_the_last_candidate_and_sizes_are_bou
     // Absurd sizes are clamped rather than handed to FreeType.
     EXPECT_NE(SdlFontLibrary::shared().font("No Such Family", 0), nullptr);
     EXPECT_NE(SdlFontLibrary::shared().font("No Such Family", 1 << 30), nullptr);
+}
+
+// Runs in its own CTest entry whose fontconfig knows no font of the machine: the Chinese face the
+// game ships must then still be found by its family, from the resources' fonts folder.
+TEST(FontLibraryBundled, the_games_own_chinese_face_is_found_by_its_family_without_being_installed) {
+    if (std::getenv("BJ_FONTCONFIG_WITHOUT_SYSTEM_FONTS") == nullptr)
+        GTEST_SKIP() << "runs in its own CTest entry, with a fontconfig that knows no system font";
+    engine::testing::HeadlessEngine headless;
+    FileUtils::shared().setAssetsRoot(BJ_SOURCE_DIR "/assets");
+    const std::string file = SdlFontLibrary::fontconfigMatch("Noto Sans CJK SC");
+    EXPECT_EQ(std::filesystem::path(file).filename(), "NotoSansSC-Subset.otf") << file;
+    EXPECT_EQ(std::filesystem::path(SdlFontLibrary::fontconfigMatch("Noto Sans CJK SC", true)).filename(),
+              "NotoSansSC-Subset.otf")
+        << "a bold request still finds the one face there is";
 }
