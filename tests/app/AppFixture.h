@@ -13,6 +13,7 @@
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/ScreenFlowHandler.h"
+#include "game/app/ScreenNames.h"
 #include "game/screens/GameLoadingScene.h"
 #include "game/screens/HelpPopUpScene.h"
 #include "game/screens/MainMenuScene.h"
@@ -80,14 +81,8 @@ inline std::string configFile(const std::string& elements) {
 inline std::string screenName(engine::Scene* scene) {
     BaseScene* layer = qim::ScreenFlowHandler::screenLayerOf(scene);
     if (layer == nullptr) return scene == nullptr ? "nothing" : "no screen";
-    if (dynamic_cast<SplashScene*>(layer)) return "splash";
-    if (dynamic_cast<SplashAdsScene*>(layer)) return "advert splash";
-    if (dynamic_cast<GameLoadingScene*>(layer)) return "loading";
-    if (dynamic_cast<MainMenuScene*>(layer)) return "main menu";
-    if (dynamic_cast<GameWorldScene*>(layer)) return "table";
-    if (dynamic_cast<PauseMenuPopUpScene*>(layer)) return "pause";
-    if (dynamic_cast<HelpPopUpScene*>(layer)) return "help";
-    return "another screen";
+    const char* name = game_app::testing::screenClassName(layer);
+    return name != nullptr ? name : "another screen";
 }
 
 // The running screen's name (what the player sees on top).

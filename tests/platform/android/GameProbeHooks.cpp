@@ -14,12 +14,7 @@
 #include "engine/scene/label_bmfont.h"
 #include "engine/scene/scene.h"
 #include "game/app/ScreenFlowHandler.h"
-#include "game/screens/GameLoadingScene.h"
-#include "game/screens/HelpPopUpScene.h"
-#include "game/screens/MainMenuScene.h"
-#include "game/screens/PauseMenuPopUpScene.h"
-#include "game/screens/SplashAdsScene.h"
-#include "game/screens/SplashScene.h"
+#include "game/app/ScreenNames.h"
 #include "game/table/GameWorldScene.h"
 #include "platform/android/JniStrings.h"
 
@@ -27,14 +22,8 @@ namespace {
 
 const char* screenName(BaseScene* layer) {
     if (layer == nullptr) return "none";
-    if (dynamic_cast<SplashScene*>(layer)) return "splash";
-    if (dynamic_cast<SplashAdsScene*>(layer)) return "advert splash";
-    if (dynamic_cast<GameLoadingScene*>(layer)) return "loading";
-    if (dynamic_cast<MainMenuScene*>(layer)) return "main menu";
-    if (dynamic_cast<GameWorldScene*>(layer)) return "table";
-    if (dynamic_cast<PauseMenuPopUpScene*>(layer)) return "pause";
-    if (dynamic_cast<HelpPopUpScene*>(layer)) return "help";
-    return "other";
+    const char* name = game_app::testing::screenClassName(layer);
+    return name != nullptr ? name : "other";
 }
 
 BaseScene* topScreen() {
