@@ -20,6 +20,7 @@
 #include "game/app/GameAppTesting.h"
 #include "platform/desktop/DesktopLaunch.h"
 #include "platform/desktop/DesktopRun.h"
+#include "tests/platform/desktop_window/WindowPicture.h"
 
 namespace {
 
@@ -34,36 +35,7 @@ std::string onTable(double seconds) {
     return text;
 }
 
-// The picture as RGBA32, freed with the holder.
-struct Picture {
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    SDL_Color at(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        const Uint8* p = row + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    }
-    // How many pixels of the rectangle differ between two pictures of one size.
-    size_t differingPixels(const Picture& other, int x0, int y0, int w, int h) const {
-        size_t count = 0;
-        for (int y = y0; y < y0 + h; ++y) {
-            for (int x = x0; x < x0 + w; ++x) {
-                const SDL_Color a = at(x, y), b = other.at(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b) ++count;
-            }
-        }
-        return count;
-    }
-    SDL_Surface* surface = nullptr;
-};
+using desktop_window_test::Picture;
 
 class DesktopRun : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "engine/base/log.h"
 #include "game/app/GameAppTesting.h"
 #include "platform/desktop/DesktopRun.h"
+#include "tests/platform/desktop_window/WindowPicture.h"
 
 namespace {
 
@@ -28,26 +29,7 @@ const std::string kOpenHelp = "click 861 642";
 const std::string kPlay = "click 640 470";
 const SDL_Rect kHelpView{100, 88, 1000, 520};
 
-struct Picture {
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    SDL_Color at(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    }
-    bool same(const Picture& other, int x, int y) const {
-        const SDL_Color a = at(x, y), b = other.at(x, y);
-        return a.r == b.r && a.g == b.g && a.b == b.b;
-    }
-    SDL_Surface* surface = nullptr;
-};
+using desktop_window_test::Picture;
 
 bool isBlack(const SDL_Color& c) {
     return c.r < 8 && c.g < 8 && c.b < 8;
