@@ -3,17 +3,24 @@
 // "incomplete" is an older host: no advert or utility class, no "getInt", "scrollWebView" with a long.
 package bjtest;
 
-import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 
+import static bjtest.Checks.check;
+import static bjtest.Checks.checks;
+import static bjtest.Checks.expectCalls;
+import static bjtest.Checks.expectEqual;
+import static bjtest.Checks.expectLine;
+import static bjtest.Checks.expectLineCount;
+import static bjtest.Checks.expectNoLine;
+import static bjtest.Checks.fail;
+import static bjtest.Checks.failures;
+
 public final class HostContractTest {
-    private static int checks = 0;
-    private static final List<String> failures = new ArrayList<>();
-    private static String currentCheck = "";
 
     public static void main(String[] args) {
         String mode = args.length > 0 ? args[0] : "complete";
+        Checks.oneEntryPerCheck = true;
         // The test's copy of the library, with the natives of Bridge built in; it captures its log from
         // the moment it is loaded, before its own load entry runs.
         System.loadLibrary("blackjack");
@@ -187,62 +194,9 @@ public final class HostContractTest {
         expectNoLine(Arrays.asList(Bridge.takeLog()), "Failed");
     }
 
-    private static void check(String description) {
-        currentCheck = description;
-        checks++;
-        System.out.println("- " + description);
-        HostCalls.clear();
-    }
-
-    private static void fail(String why) {
-        String failure = currentCheck + ": " + why;
-        if (failures.isEmpty() || !failures.get(failures.size() - 1).startsWith(currentCheck + ":")) {
-            failures.add(failure);
-        } else {
-            failures.set(failures.size() - 1, failures.get(failures.size() - 1) + "; " + why);
-        }
-        System.out.println("    " + why);
-    }
-
-    private static void expectCalls(String... expected) {
-        List<String> actual = HostCalls.take();
-        if (!actual.equals(Arrays.asList(expected))) {
-            fail("host calls were " + actual + ", expected " + Arrays.asList(expected));
-        }
-    }
-
-    private static void expectEqual(Object actual, Object expected) {
-        if (actual == null ? expected != null : !actual.equals(expected)) {
-            fail("got " + HostCalls.quote(String.valueOf(actual)) + ", expected " + HostCalls.quote(String.valueOf(expected)));
-        }
-    }
-
     private static void expectArray(String[] actual, String... expected) {
         if (!Arrays.equals(actual, expected)) {
             fail("got " + Arrays.toString(actual) + ", expected " + Arrays.toString(expected));
-        }
-    }
-
-    private static long countLines(List<String> log, String text) {
-        return log.stream().filter(line -> line.contains(text)).count();
-    }
-
-    private static void expectLine(List<String> log, String text) {
-        if (countLines(log, text) == 0) {
-            fail("no log line contains \"" + text + "\"; the log was " + log);
-        }
-    }
-
-    private static void expectLineCount(List<String> log, String text, long expected) {
-        long count = countLines(log, text);
-        if (count != expected) {
-            fail(count + " log lines contain \"" + text + "\", expected " + expected + "; the log was " + log);
-        }
-    }
-
-    private static void expectNoLine(List<String> log, String text) {
-        if (countLines(log, text) != 0) {
-            fail("a log line contains \"" + text + "\": " + log);
         }
     }
 }

@@ -11,6 +11,15 @@ import java.util.Arrays;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Set;
+import static bjtest.Checks.check;
+import static bjtest.Checks.expectCalls;
+import static bjtest.Checks.expectEqual;
+import static bjtest.Checks.expectLine;
+import static bjtest.Checks.expectLineCount;
+import static bjtest.Checks.expectNoLine;
+import static bjtest.Checks.fail;
+import static bjtest.Checks.failures;
+
 import vosk.qim.engine.GameRenderer;
 import vosk.qim.integratedwebview.QimWebView;
 import vosk.qim.startupproject.StartUpProject;
@@ -29,12 +38,12 @@ public final class WholeGameTest {
     private static final int PLAYING = 12;
     private static final int QUESTION = 13;
 
-    private static final List<String> failures = new ArrayList<>();
-    private static String currentCheck = "";
     private static List<String> launchLog = new ArrayList<>();
 
     public static void main(String[] args) {
         String mode = args.length > 0 ? args[0] : "complete";
+        Checks.where = () -> " (screens: " + GameProbe.screens() + ", focus: " + GameProbe.focused() + ")";
+        Checks.shownLog = WholeGameTest::tail;
         // The test's copy of the library (the probes built in); it captures its log from its load on.
         System.loadLibrary("blackjack");
         String assets = System.getenv("BLACKJACK_ASSETS");
@@ -428,50 +437,6 @@ public final class WholeGameTest {
 
     private static List<String> takeLog() {
         return Arrays.asList(Bridge.takeLog());
-    }
-
-    private static void check(String description) {
-        currentCheck = description;
-        System.out.println("- " + description);
-        HostCalls.clear();
-    }
-
-    private static void fail(String why) {
-        failures.add(currentCheck + ": " + why);
-        System.out.println("    " + why);
-    }
-
-    private static void expectCalls(String... expected) {
-        List<String> actual = HostCalls.take();
-        if (!actual.equals(Arrays.asList(expected))) {
-            fail("host calls were " + actual + ", expected " + Arrays.asList(expected));
-        }
-    }
-
-    private static void expectEqual(Object actual, Object expected) {
-        if (actual == null ? expected != null : !actual.equals(expected)) {
-            fail("got " + HostCalls.quote(String.valueOf(actual)) + ", expected " + HostCalls.quote(String.valueOf(expected))
-                    + " (screens: " + GameProbe.screens() + ", focus: " + GameProbe.focused() + ")");
-        }
-    }
-
-    private static long countLines(List<String> log, String text) {
-        return log.stream().filter(line -> line.contains(text)).count();
-    }
-
-    private static void expectLine(List<String> log, String text) {
-        if (countLines(log, text) == 0) fail("no log line contains \"" + text + "\"; the log was " + tail(log));
-    }
-
-    private static void expectLineCount(List<String> log, String text, long expected) {
-        long count = countLines(log, text);
-        if (count != expected) {
-            fail(count + " log lines contain \"" + text + "\", expected " + expected + "; the log was " + tail(log));
-        }
-    }
-
-    private static void expectNoLine(List<String> log, String text) {
-        if (countLines(log, text) != 0) fail("a log line contains \"" + text + "\": " + tail(log));
     }
 
     // The log without the key map's line per key looked up, which would bury the rest.
