@@ -29,6 +29,7 @@
 #include "game/table/GameWorldScene.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/headless_engine.h"
+#include "tests/game/PictureProbe.h"
 
 namespace fs = std::filesystem;
 
@@ -63,11 +64,8 @@ std::vector<std::string> characters(const std::string& text) {
 
 bool isBlank(const std::string& ch) { return ch == " " || ch == "\n" || ch == "\xC2\xA0"; }
 
-struct Ink {
-    float minX, minY, maxX, maxY;  // design points, origin bottom left
-    float width() const { return maxX - minX; }
-    float height() const { return maxY - minY; }
-};
+// The box a text's ink covers, in design points, origin bottom left.
+using Ink = picture_probe::Box;
 
 // Draws nodes alone on a black picture whose pixels are design points, one per point.
 class Canvas {
@@ -91,19 +89,7 @@ public:
         return pixels;
     }
     std::optional<Ink> ink(const std::vector<engine::Color4B>& pixels) const {
-        std::optional<Ink> box;
-        for (int y = 0; y < height(); ++y) {
-            for (int x = 0; x < width(); ++x) {
-                if (!isInk(pixels[size_t(y) * width() + x])) continue;
-                const float dx = float(x), dy = float(height() - 1 - y);
-                if (!box) box = Ink{dx, dy, dx + 1, dy + 1};
-                box->minX = std::min(box->minX, dx);
-                box->maxX = std::max(box->maxX, dx + 1);
-                box->minY = std::min(box->minY, dy);
-                box->maxY = std::max(box->maxY, dy + 1);
-            }
-        }
-        return box;
+        return picture_probe::boxWhere(width(), height(), [&](int x, int y) { return isInk(pixels[size_t(y) * width() + x]); });
     }
 
 private:

@@ -81,6 +81,25 @@ private:
     engine::RefPtr<engine::Dictionary> layout_;
 };
 
+// The box of the pixels for which picks(x, y) holds (x, y in picture rows, top first), in design
+// coordinates (a pixel is a point); none when no pixel is picked.
+template <class Picks>
+std::optional<Box> boxWhere(int W, int H, Picks picks) {
+    std::optional<Box> box;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            if (!picks(x, y)) continue;
+            const float dx = static_cast<float>(x), dy = static_cast<float>(H - 1 - y);
+            if (!box) box = Box{dx, dy, dx + 1, dy + 1};
+            box->minX = std::min(box->minX, dx);
+            box->maxX = std::max(box->maxX, dx + 1);
+            box->minY = std::min(box->minY, dy);
+            box->maxY = std::max(box->maxY, dy + 1);
+        }
+    }
+    return box;
+}
+
 // Where a node is drawn: the pixels that change when it is hidden, in design coordinates (the picture
 // has the design size, so a pixel is a point).
 inline std::optional<Box> drawnBounds(engine::OffscreenRenderer& picture, engine::Node* node) {
@@ -93,19 +112,7 @@ inline std::optional<Box> drawnBounds(engine::OffscreenRenderer& picture, engine
     node->setVisible(false);
     picture.renderDirector();
     node->setVisible(wasVisible);
-    std::optional<Box> box;
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            if (picture.pixel(x, y) == with[std::size_t(y) * W + x]) continue;
-            const float dx = static_cast<float>(x), dy = static_cast<float>(H - 1 - y);
-            if (!box) box = Box{dx, dy, dx + 1, dy + 1};
-            box->minX = std::min(box->minX, dx);
-            box->maxX = std::max(box->maxX, dx + 1);
-            box->minY = std::min(box->minY, dy);
-            box->maxY = std::max(box->maxY, dy + 1);
-        }
-    }
-    return box;
+    return boxWhere(W, H, [&](int x, int y) { return !(picture.pixel(x, y) == with[std::size_t(y) * W + x]); });
 }
 
 // That the node is drawn centred on (x, y), and as w x h when they are above 0. The slack is in HD

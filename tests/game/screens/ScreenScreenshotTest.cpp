@@ -18,23 +18,13 @@
 #include "game/app/ScreenFlowHandler.h"
 #include "game/screens/MainMenuScene.h"
 #include "platform/headless/HeadlessGame.h"
+#include "tests/game/PictureProbe.h"
 
 namespace {
 
 constexpr int W = 1280, H = 720;
 
-// The pictures go to <build>/screenshots/screens, to be looked at.
-std::string screenshotPath(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(BJ_BINARY_DIR) / "screenshots" / "screens";
-    std::filesystem::create_directories(folder);
-    return (folder / (name + ".png")).string();
-}
-
-struct Box {
-    float minX, minY, maxX, maxY;  // design coordinates, origin bottom left
-    float midX() const { return (minX + maxX) / 2; }
-    float midY() const { return (minY + maxY) / 2; }
-};
+using picture_probe::drawnBounds;
 
 class ScreenScreenshots : public ::testing::Test {
 protected:
@@ -49,31 +39,7 @@ protected:
 
     void save(const std::string& name) {
         picture->renderDirector();
-        EXPECT_TRUE(picture->savePng(screenshotPath(name)));
-    }
-
-    // Where a node is drawn: the pixels that change when it is hidden, in design coordinates.
-    std::optional<Box> drawnBounds(engine::Node* node) {
-        picture->renderDirector();
-        std::vector<engine::Color4B> with(std::size_t(W) * H);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) with[y * W + x] = picture->pixel(x, y);
-        node->setVisible(false);
-        picture->renderDirector();
-        node->setVisible(true);
-        std::optional<Box> box;
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) {
-                if (picture->pixel(x, y) == with[y * W + x]) continue;
-                const float dx = float(x), dy = float(H - 1 - y);
-                if (!box) box = Box{dx, dy, dx + 1, dy + 1};
-                box->minX = std::min(box->minX, dx);
-                box->maxX = std::max(box->maxX, dx + 1);
-                box->minY = std::min(box->minY, dy);
-                box->maxY = std::max(box->maxY, dy + 1);
-            }
-        }
-        return box;
+        EXPECT_TRUE(picture->savePng(picture_probe::screenshotPath("screens", name)));
     }
 
     // Every button the layout names is drawn, centred on the layout's point (within `slack` points).
@@ -90,7 +56,7 @@ protected:
             auto* button = dynamic_cast<engine::ControlButton*>(screen->mUIDictionary->objectForKey(selector));
             ASSERT_NE(button, nullptr) << selector;
             ASSERT_TRUE(button->isVisibleInTree()) << selector;
-            const auto box = drawnBounds(button);
+            const auto box = drawnBounds(*picture, button);
             ASSERT_TRUE(box) << selector << " is not drawn";
             const float x = std::strtof(fields->textForKey("x").c_str(), nullptr);
             const float y = std::strtof(fields->textForKey("y").c_str(), nullptr);
@@ -122,7 +88,7 @@ TEST_F(ScreenScreenshots, the_loading_screen_shows_its_logo_and_text_where_its_l
     for (const auto& [name, x, y] : {std::tuple{"k2vlogo", 640.0f, 480.0f}, std::tuple{"Loading", 640.0f, 168.0f}}) {
         auto* node = dynamic_cast<engine::Node*>(loading->mUIDictionary->objectForKey(name));
         ASSERT_NE(node, nullptr) << name;
-        const auto box = drawnBounds(node);
+        const auto box = drawnBounds(*picture, node);
         ASSERT_TRUE(box) << name << " is not drawn";
         EXPECT_NEAR(box->midX(), x, 6) << name;
         EXPECT_NEAR(box->midY(), y, 6) << name;
