@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/game/TableMidRound.h"
 #include "game/table/Rules.h"
 #include "platform/headless/HeadlessTable.h"
 
@@ -33,15 +34,7 @@ void BM_TableTick_MidRound(benchmark::State& state) {
     HeadlessTable table(options);
     // The null canvas only counts what is drawn; its record of every draw is for tests.
     table.engine().canvas().setRecording(false);
-    table.pressChip(50);
-    table.stackShoe({"8S", "8H", "9D", "7C", "3S", "2H", "4D"});
-    table.press("btndeal");
-    table.runFor(0.85);
-    table.press("btndeal");  // Yes to the split
-    table.runFor(0.85);
-    table.press("btnbet");  // a hit on the main hand
-    table.runFor(0.85);
-    if (!table.canPress("btndeal") || table.rules().IsRoundSettled()) state.SkipWithError("not mid-round");
+    if (!bench_table::playToMidRound(table)) state.SkipWithError("not mid-round");
     table.tick();
     const int64_t before = gAllocations.load();
     int64_t ticks = 0;

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "bench/game/TableMidRound.h"
 #include "bench/sdl/FrameCapture.h"
 #include "bench/sdl/PlainProgram.h"
 #include "engine/base/autorelease_pool.h"
@@ -118,19 +119,6 @@ struct Screen {
     std::function<bool(HeadlessGame&)> inGame;
 };
 
-// Mid-round: a split dealt and played to the second hand, every card landed, the player to move.
-bool tableMidRound(HeadlessTable& table) {
-    table.pressChip(50);
-    table.stackShoe({"8S", "8H", "9D", "7C", "3S", "2H", "4D"});
-    table.press("btndeal");
-    table.runFor(0.85);
-    table.press("btndeal");  // Yes to the split
-    table.runFor(0.85);
-    table.press("btnbet");  // a hit on the main hand
-    table.runFor(0.85);
-    return table.canPress("btndeal") && !table.rules().IsRoundSettled();
-}
-
 bool mainMenu(HeadlessGame& game) {
     return game.runUntil([&] { return game.screen<MainMenuScene>() && game.canPress("btnplay"); }) &&
            (game.runFor(1.0), true);  // its entrance has settled
@@ -154,7 +142,7 @@ bool help(HeadlessGame& game) {
 }
 
 const std::vector<Screen>& screens() {
-    static const std::vector<Screen> all = {{"table_mid_round", tableMidRound, nullptr},
+    static const std::vector<Screen> all = {{"table_mid_round", bench_table::playToMidRound, nullptr},
                                             {"main_menu", nullptr, mainMenu},
                                             {"pause_over_table", nullptr, pauseOverTable},
                                             {"help", nullptr, help}};
