@@ -84,7 +84,10 @@ void Scheduler::scheduleOnce(SchedulerFunc func, const void* target, const std::
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
     for (auto& timer : timers_)
-        if (!timer->removed && timer->target == target && timer->key == key) timer->removed = true;
+        if (!timer->removed && timer->target == target && timer->key == key) {
+            timer->removed = true;
+            purgeNeeded_ = true;
+        }
     if (!updating_) purge();
 }
 
@@ -98,7 +101,10 @@ void Scheduler::scheduleUpdate(SchedulerFunc func, const void* target, int prior
     if (!func) return;
     if (paused_.emplace(target, paused).second && paused) ++pausedCount_;
     for (auto& update : updates_)
-        if (!update->removed && update->target == target) update->removed = true;
+        if (!update->removed && update->target == target) {
+            update->removed = true;
+            purgeNeeded_ = true;
+        }
     auto update = std::make_unique<Update>();
     update->target = target;
     update->func = std::move(func);
@@ -121,15 +127,24 @@ void Scheduler::scheduleUpdate(SchedulerFunc func, const void* target, int prior
 
 void Scheduler::unscheduleUpdate(const void* target) {
     for (auto& update : updates_)
-        if (update->target == target) update->removed = true;
+        if (update->target == target) {
+            update->removed = true;
+            purgeNeeded_ = true;
+        }
     if (!updating_) purge();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     for (auto& timer : timers_)
-        if (timer->target == target) timer->removed = true;
+        if (timer->target == target) {
+            timer->removed = true;
+            purgeNeeded_ = true;
+        }
     for (auto& update : updates_)
-        if (update->target == target) update->removed = true;
+        if (update->target == target) {
+            update->removed = true;
+            purgeNeeded_ = true;
+        }
     // The pause goes too: a freed node's address may come back as another object, whose timers
     // must not start paused. (A node that is cleaned up but kept schedules paused again itself.)
     if (auto it = paused_.find(target); it != paused_.end()) {
@@ -142,6 +157,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 void Scheduler::unscheduleAll() {
     for (auto& timer : timers_) timer->removed = true;
     for (auto& update : updates_) update->removed = true;
+    purgeNeeded_ = true;
     if (!updating_) {
         purge();
         paused_.clear();
@@ -227,7 +243,10 @@ void Scheduler::runTimers(double dt) {
         const std::optional<double> firedTime = advanceTimer(t->elapsed, t->waitingForDelay, t->delay, t->interval, dt);
         if (!firedTime) continue;
         ++t->fired;
-        if (t->repeat != kRepeatForever && t->fired > t->repeat) t->removed = true;
+        if (t->repeat != kRepeatForever && t->fired > t->repeat) {
+            t->removed = true;
+            purgeNeeded_ = true;
+        }
         // The callback may unschedule or reschedule anything, this timer included; the timer's
         // storage stays put until the purge after the frame. The function is moved out while it
         // runs (a copy could allocate every frame) and back unless the callback replaced it.
@@ -249,6 +268,9 @@ void Scheduler::sortUpdatesIfScheduledDuringTheFrame() {
 }
 
 void Scheduler::purge() {
+    // Most frames remove nothing: no walk over the lists then.
+    if (!purgeNeeded_) return;
+    purgeNeeded_ = false;
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed; }),
                   timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& u) { return u->removed; }),

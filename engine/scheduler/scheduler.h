@@ -85,6 +85,7 @@ private:
     float timeScale_ = 1;
     bool updating_ = false;
     bool updatesNeedSort_ = false;  // an update was appended during a frame
+    bool purgeNeeded_ = false;      // an entry was marked removed since the last purge
 };
 
 }  // namespace engine
