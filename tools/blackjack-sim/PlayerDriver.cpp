@@ -23,7 +23,14 @@ constexpr long kStuckFrames = 120 * 60;
 void Follow(const Player* hand, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
     static const std::vector<Card*> kNone;
     const std::vector<Card*>& cards = hand ? hand->mHand : kNone;
-    if (cards == seen) return;
+    // Compared by hand: the vectors' operator== calls memcmp, which for a few pointers costs more
+    // than the loop, and this runs three times a frame.
+    const size_t n = cards.size();
+    if (n == seen.size()) {
+        size_t i = 0;
+        while (i < n && cards[i] == seen[i]) ++i;
+        if (i == n) return;
+    }
     seen = cards;
     out.clear();
     for (const Card* card : cards) out.push_back(SeenCard{card->mRank, card->mSuit});
