@@ -19,21 +19,26 @@ constexpr int kChips[] = {10, 20, 50, 100};  // ascending
 constexpr long kStuckFrames = 120 * 60;
 
 
-// Copies a hand's cards when they changed since the last frame (no allocation otherwise).
-void Follow(const Player* hand, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
+// Copies a hand's cards (out of line: it runs only on the few frames a hand changed).
+[[gnu::noinline]] void Copy(const std::vector<Card*>& cards, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
+    seen = cards;
+    out.clear();
+    for (const Card* card : cards) out.push_back(SeenCard{card->mRank, card->mSuit});
+}
+
+// Copies a hand's cards when they changed since the last frame (no allocation otherwise). The
+// unchanged case, three times a frame, stays inline and compares with a plain loop: the vectors'
+// operator== calls memcmp, which for a few pointers costs more than the loop.
+inline void Follow(const Player* hand, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
     static const std::vector<Card*> kNone;
     const std::vector<Card*>& cards = hand ? hand->mHand : kNone;
-    // Compared by hand: the vectors' operator== calls memcmp, which for a few pointers costs more
-    // than the loop, and this runs three times a frame.
     const size_t n = cards.size();
     if (n == seen.size()) {
         size_t i = 0;
         while (i < n && cards[i] == seen[i]) ++i;
         if (i == n) return;
     }
-    seen = cards;
-    out.clear();
-    for (const Card* card : cards) out.push_back(SeenCard{card->mRank, card->mSuit});
+    Copy(cards, seen, out);
 }
 
 // The face-up cards of the dealer: the hole card only once it is turned.
