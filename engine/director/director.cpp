@@ -130,6 +130,8 @@ void Director::applyPendingChanges() {
         }
     }
     // Scenes that left the stack without ever being on top again (replaced while covered).
+    // Most frames there are none: no swap and no walk then.
+    if (removed_.empty()) return;
     std::vector<RefPtr<Scene>> removed;
     removed.swap(removed_);
     for (auto& scene : removed) {
