@@ -252,6 +252,8 @@ void drawFrames(benchmark::State& state, const Screen& screen, bool window) {
     state.counters["unblended"] = double(stats.unblendedQuads);
     state.counters["nearest"] = double(stats.nearestQuads);
     state.counters["scaled_from_cache"] = double(target->canvas().frameStats().scaledFromCache);
+    state.counters["ink_trimmed"] = double(stats.inkTrimmed);
+    state.counters["opaque_cores"] = double(stats.opaqueCores);
     state.counters["cleared"] = stats.cleared ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 // Decodes an engine texture's image with SDL_image into an SDL_Texture of one renderer, on first draw.
 #include "engine/cache/sdl_texture_loader.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
@@ -115,11 +116,77 @@ void SdlTextureData::setSmooth(bool smooth) {
     smooth_ = smooth;
 }
 
-void SdlTextureData::setUnblended(bool unblended) {
-    unblended = unblended && opaque_;
+void SdlTextureData::setUnblended(bool unblended, bool opaqueThere) {
+    unblended = unblended && (opaque_ || opaqueThere);
     if (unblended == unblended_ || !texture_) return;
     SDL_SetTextureBlendMode(texture_, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     unblended_ = unblended;
+}
+
+namespace {
+// The box of pixels with any alpha in a w x h block of 32-bit pixels, and the largest opaque
+// band found growing out from the ink's middle: the middle row's opaque run through the centre,
+// then as many rows above and below as are opaque across that whole run (a card's rounded
+// corners leave a few rows out; a panel's soft edges a frame around it).
+SdlTextureData::Coverage measureCoverage(const uint8_t* pixels, int pitch, int w, int h, Uint32 alphaMask) {
+    SdlTextureData::Coverage out;
+    auto at = [&](int x, int y) { return reinterpret_cast<const Uint32*>(pixels + size_t(y) * size_t(pitch))[x] & alphaMask; };
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (at(x, y) == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0) return out;  // nothing shows
+    out.ink = SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+    const int cy = minY + (maxY - minY) / 2, cx = minX + (maxX - minX) / 2;
+    if (at(cx, cy) != alphaMask) return out;
+    int left = cx, right = cx;
+    while (left > minX && at(left - 1, cy) == alphaMask) --left;
+    while (right < maxX && at(right + 1, cy) == alphaMask) ++right;
+    auto rowOpaque = [&](int y) {
+        for (int x = left; x <= right; ++x) {
+            if (at(x, y) != alphaMask) return false;
+        }
+        return true;
+    };
+    int top = cy, bottom = cy;
+    while (top > minY && rowOpaque(top - 1)) --top;
+    while (bottom < maxY && rowOpaque(bottom + 1)) ++bottom;
+    out.core = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    return out;
+}
+}  // namespace
+
+const SdlTextureData::Coverage* SdlTextureData::coverage(const SDL_Rect& source) {
+    if (!texture_ || !readable_ || source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+        source.x + source.w > width_ || source.y + source.h > height_ || source.w > 0xFFFF || source.h > 0xFFFF)
+        return nullptr;
+    const uint64_t key = (uint64_t(uint16_t(source.x)) << 48) | (uint64_t(uint16_t(source.y)) << 32) |
+                         (uint64_t(uint16_t(source.w)) << 16) | uint64_t(uint16_t(source.h));
+    auto it = coverages_.find(key);
+    if (it != coverages_.end()) return &it->second;
+    Coverage measured;
+    if (opaque_) {
+        measured.ink = measured.core = SDL_Rect{0, 0, source.w, source.h};
+    } else {
+        Uint32 format = 0;
+        SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr);
+        int bpp = 0;
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32 || a == 0 ||
+            SDL_LockTexture(texture_, &source, &pixels, &pitch) != 0)
+            return nullptr;
+        measured = measureCoverage(static_cast<const uint8_t*>(pixels), pitch, source.w, source.h, a);
+        SDL_UnlockTexture(texture_);
+    }
+    return &coverages_.emplace(key, measured).first->second;
 }
 
 SdlTextureRegistry::~SdlTextureRegistry() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <SDL.h>
@@ -37,10 +38,20 @@ public:
     bool opaque() const { return opaque_; }
     // Copies the pixels without blending (an opaque image at full opacity, drawn upright: the
     // result is the same and the software renderer is many times faster) or blends them.
-    void setUnblended(bool unblended);
+    // `opaqueThere` says the pixels about to be copied are all opaque, though the image is not.
+    void setUnblended(bool unblended, bool opaqueThere = false);
     // Smooth (linear) or nearest-pixel sampling, from the next copy on (the copies already queued
     // are drawn first, with the mode they were queued with; a test checks it).
     void setSmooth(bool smooth);
+
+    // Within one source rectangle of a readable picture: the box of its pixels that show at all
+    // (alpha above 0) and a box inside it whose pixels are all fully opaque, both relative to the
+    // rectangle (empty when there is none). Worked out once per rectangle (an atlas frame).
+    struct Coverage {
+        SDL_Rect ink{0, 0, 0, 0};
+        SDL_Rect core{0, 0, 0, 0};
+    };
+    const Coverage* coverage(const SDL_Rect& source);
 
 private:
     friend class SdlTextureRegistry;
@@ -54,6 +65,7 @@ private:
     uint64_t serial_ = 0;
     uint32_t tint_ = 0xFFFFFFFFu;
     SdlTextureRegistry* registry_ = nullptr;
+    std::unordered_map<uint64_t, Coverage> coverages_;
 };
 
 // The textures one renderer decoded. SDL textures die with their renderer, so the registry (owned

@@ -270,12 +270,50 @@ void SdlCanvas::copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, con
         SDL_SetTextureBlendMode(scaled, tintOwner->blendMode());
         SDL_RenderCopyF(renderer_, scaled, nullptr, &destination);
         ++stats_.scaledFromCache;
+    } else if (tintOwner && !smooth && texelForPixel && copyByCoverage(*tintOwner, plan, color)) {
+        // drawn in pieces
     } else {
         SDL_RenderCopyExF(renderer_, texture, &source, &destination, plan.angleDegrees, nullptr,
                           plan.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     ++stats_.copyExQuads;
     if (recorder_) recorder_->copied(texture, plan, color, tintOwner ? smooth : true, !texelForPixel);
+}
+
+bool SdlCanvas::copyByCoverage(SdlTextureData& data, const CopyExPlan& plan, const Color4B& color) {
+    // Only where a texel lands on one whole pixel: blending a pixel of alpha 0 leaves the target
+    // as it was, and blending a fully opaque one at full opacity writes it as it is, so the
+    // pieces give the same pixels as the whole copy.
+    if (!softwareRenderer_ || plan.angleDegrees != 0 || plan.flipHorizontal || data.opaque()) return false;
+    const SdlTextureData::Coverage* coverage = data.coverage(SDL_Rect{plan.srcX, plan.srcY, plan.srcW, plan.srcH});
+    if (!coverage) return false;
+    const SDL_Rect& ink = coverage->ink;
+    ++stats_.inkTrimmed;
+    if (ink.w <= 0 || ink.h <= 0) return true;  // nothing of it shows
+    SDL_Texture* texture = data.texture();
+    auto copyPart = [&](const SDL_Rect& part) {
+        if (part.w <= 0 || part.h <= 0) return;
+        const SDL_Rect source{plan.srcX + part.x, plan.srcY + part.y, part.w, part.h};
+        const SDL_FRect destination{plan.dstX + float(part.x), plan.dstY + float(part.y), float(part.w), float(part.h)};
+        SDL_RenderCopyF(renderer_, texture, &source, &destination);
+    };
+    const SDL_Rect& core = coverage->core;
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    // A small middle is not worth the extra copies and state switches.
+    if (!white || int64_t(core.w) * core.h * 2 < int64_t(ink.w) * ink.h || core.w * core.h < 256) {
+        data.setUnblended(false);
+        copyPart(ink);
+        return true;
+    }
+    data.setUnblended(false);
+    copyPart(SDL_Rect{ink.x, ink.y, ink.w, core.y - ink.y});                                  // above
+    copyPart(SDL_Rect{ink.x, core.y + core.h, ink.w, ink.y + ink.h - core.y - core.h});       // below
+    copyPart(SDL_Rect{ink.x, core.y, core.x - ink.x, core.h});                                // left
+    copyPart(SDL_Rect{core.x + core.w, core.y, ink.x + ink.w - core.x - core.w, core.h});     // right
+    data.setUnblended(true, true);
+    copyPart(core);
+    ++stats_.opaqueCores;
+    return true;
 }
 
 bool SdlCanvas::wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForPixel) const {

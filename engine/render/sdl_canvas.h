@@ -57,6 +57,8 @@ public:
         size_t unblendedQuads = 0;  // opaque pictures copied without blending
         size_t nearestQuads = 0;    // copies that land texel for pixel, sampled by nearest pixel
         size_t scaledFromCache = 0; // scaled copies drawn from a picture scaled in an earlier frame
+        size_t inkTrimmed = 0;      // 1:1 copies cut to the box of their pixels that show
+        size_t opaqueCores = 0;     // 1:1 copies whose opaque middle was copied without blending
         bool cleared = false;       // whether the target was cleared before drawing
     };
     const FrameStats& frameStats() const { return stats_; }
@@ -105,6 +107,8 @@ private:
     void copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, const CopyExPlan& plan, const Color4B& color);
     bool wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForPixel) const;
     // The software renderer's picture already scaled to this plan's size, or null.
+    // A 1:1 upright copy in pieces: only the pixels that show, the opaque middle unblended.
+    bool copyByCoverage(SdlTextureData& data, const CopyExPlan& plan, const Color4B& color);
     SDL_Texture* scaledPicture(SDL_Texture* texture, const SdlTextureData& data, const CopyExPlan& plan, bool smooth);
     void queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
                         const Point pixels[4], const Point texCoords[4], const Color4B& color);

@@ -1,7 +1,9 @@
 // Sprites drawn by the SDL canvas land on the pixels their position, anchor, scale, rotation, mirroring, parents and opacity say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/director/view_metrics.h"
 #include "engine/scene/nine_slice_sprite.h"
@@ -232,6 +234,47 @@ TEST_F(SpriteDrawing, an_opaque_picture_is_copied_unblended_only_where_that_look
         // The blue underlay (opaque, upright) is always copied unblended; the red one when it may be.
         EXPECT_EQ(picture.canvas().frameStats().unblendedQuads, c.unblended ? 2u : 1u);
     }
+}
+
+TEST_F(SpriteDrawing, a_picture_with_a_clear_frame_and_an_opaque_middle_copied_in_pieces_looks_as_one_copy) {
+    ASSERT_TRUE(sdltest::saveSolidPicture(dir.file("blue.png"), 200, 200, kBlue));
+    // 40 × 30, the same turned by half: a clear frame 4 px wide, a see-through ring 3 px wide and
+    // rounded corners of clear pixels inside it, a red middle.
+    ASSERT_TRUE(sdltest::savePicture(dir.file("card.png"), 40, 30, [](int x, int y) {
+        const int edge = std::min(std::min(x, 39 - x), std::min(y, 29 - y));
+        const int corner = std::min(x, 39 - x) + std::min(y, 29 - y);
+        if (edge < 4 || corner < 10) return Color4B{255, 255, 255, 0};
+        if (edge < 7) return Color4B{0, 200, 0, 100};
+        return kRed;
+    }));
+    std::vector<Color4B> pixels[2];
+    SdlCanvas::FrameStats stats[2];
+    for (int turned = 0; turned < 2; ++turned) {
+        draw([&](Scene* scene) {
+            Sprite* under = Sprite::create(dir.file("blue.png"));
+            under->setPosition(100, 100);
+            scene->addChild(under);
+            Sprite* over = Sprite::create(dir.file("card.png"));
+            over->setPosition(100, 100);
+            over->setRotation(turned ? 180.0f : 0.0f);  // turned, it is one blended copy
+            scene->addChild(over);
+        });
+        stats[turned] = picture.canvas().frameStats();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) pixels[turned].push_back(picture.pixel(x, y));
+    }
+    EXPECT_EQ(stats[0].inkTrimmed, 1u);
+    EXPECT_EQ(stats[0].opaqueCores, 1u);
+    EXPECT_EQ(stats[1].inkTrimmed, 0u);
+    ASSERT_EQ(pixels[0].size(), pixels[1].size());
+    size_t differing = 0;
+    for (size_t i = 0; i < pixels[0].size(); ++i) {
+        const Color4B& a = pixels[0][i];
+        const Color4B& b = pixels[1][i];
+        differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_TRUE(sdltest::near(picture.pixelAtDesign(Point(100, 100)), kRed, 0));
 }
 
 TEST_F(SpriteDrawing, a_free_turn_sampled_by_nearest_pixel_leaves_the_upright_copies_before_it_smooth) {
