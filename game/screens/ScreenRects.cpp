@@ -17,21 +17,20 @@ ScreenMapping CurrentScreenMapping() {
     return mapping;
 }
 
-ScreenRect BannerRect(const Placeholder& node, const ScreenMapping& view) {
-    ScreenRect rect;
-    rect.left = (node.x - node.width / 2) * view.scaleX + view.originX;
-    rect.top = (view.windowHeight - node.y - node.height / 2) * view.scaleY + view.originY;
-    rect.width = node.width * view.scaleX;
-    rect.height = node.height * view.scaleX;
-    return rect;
-}
-
 ScreenRect WebViewRect(const Placeholder& node, const ScreenMapping& view) {
     ScreenRect rect;
     rect.left = (node.x - node.width / 2) * view.scaleX + view.originX;
     rect.top = (view.windowHeight - node.y - node.height / 2) * view.scaleY + view.originY;
     rect.width = node.width * view.scaleX;
     rect.height = node.height * view.scaleY;
+    return rect;
+}
+
+// The banner is the web view's rectangle but for its height, which takes the horizontal factor too
+// (under show-all both factors are the same).
+ScreenRect BannerRect(const Placeholder& node, const ScreenMapping& view) {
+    ScreenRect rect = WebViewRect(node, view);
+    rect.height = node.height * view.scaleX;
     return rect;
 }
 
