@@ -137,6 +137,7 @@ private:
     std::unique_ptr<engine::SdlCanvas> canvas_;
     // The director steps every frame into the fingerprint; only a changed frame is drawn again.
     std::unique_ptr<engine::FingerprintCanvas> fingerprint_;
+    engine::SdlSoundEngine* sound_ = nullptr;  // the shared sound engine, while this session runs
     uint64_t fingerprintedFrames_ = 0;
     bool redrawNeeded_ = true;  // the window was exposed, resized or restored
     // The web view the help popup opens; drawn over the game's frame.
@@ -207,7 +208,10 @@ bool DesktopSession::start(RunResult& result) {
     if (options_.fullscreen) window_.setFullscreen(true);
     // The canvas first: building it installs the font metrics every label measures with.
     canvas_ = std::make_unique<engine::SdlCanvas>(window_.renderer());
-    engine::SoundEngine::setShared(std::make_unique<engine::SdlSoundEngine>());
+    // The sound device opens after the first frame (as the game pads start).
+    auto sound = std::make_unique<engine::SdlSoundEngine>(engine::SdlSoundEngine::DeviceOpening::Later);
+    sound_ = sound.get();
+    engine::SoundEngine::setShared(std::move(sound));
 
     engine::Director& director = engine::Director::shared();
     if (options_.clockStart) {
@@ -389,8 +393,9 @@ RunResult DesktopSession::run() {
                                  static_cast<long long>(now.tv_sec), now.tv_nsec);
             }
         }
-        // Pads (and the sound device) wait until the first frame is out.
+        // Pads and the sound device wait until the first frame is out.
         window_.startGamePads();
+        if (sound_ != nullptr) sound_->openDevice();
         if (screenshotAfterDue) quitAfterFrame = true;
 
         if (options_.frameLimit && result.frames >= *options_.frameLimit) quitAfterFrame = true;
@@ -445,6 +450,7 @@ void DesktopSession::shutDown() {
     fingerprint_.reset();
     canvas_.reset();
     engine::SoundEngine::setShared(nullptr);
+    sound_ = nullptr;
 }
 
 }  // namespace
