@@ -9,6 +9,8 @@ namespace engine {
 class MoveTo : public ActionInterval {
 public:
     static MoveTo* create(float duration, const Point& position);  // autoreleased
+    // Another end, for a move that is kept and run again (set it while the move is not running).
+    void setEndPosition(const Point& position) { end_ = position; }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
