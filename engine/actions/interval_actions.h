@@ -87,6 +87,9 @@ protected:
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float duration);
+    // The same time keeping as every timed action, without working out the fraction of the
+    // duration for an update that does nothing: a round spends most of its frames in waits.
+    double advance(double dt) override;
     void update(float) override {}
 };
 
