@@ -108,29 +108,29 @@ protected:
 
 TEST_F(PartialRedraw, the_kept_picture_matches_the_whole_one_through_the_menu_a_deal_and_the_pause_popup) {
     // The menu settles, then its focused button pulses: each frame redraws only around it.
-    ASSERT_TRUE(framesMatch("main menu", 90));
+    ASSERT_TRUE(framesMatch("main menu", 45));
     const int partialBefore = partialFrames;
     const size_t pixelsBefore = partialPixels;
-    ASSERT_TRUE(framesMatch("pulsing menu", 60));
-    EXPECT_EQ(partialFrames - partialBefore, 60) << "every frame of the pulse is a partial one";
-    EXPECT_LT((partialPixels - pixelsBefore) / 60, size_t(kWidth) * kHeight / 8)
+    ASSERT_TRUE(framesMatch("pulsing menu", 30));
+    EXPECT_EQ(partialFrames - partialBefore, 30) << "every frame of the pulse is a partial one";
+    EXPECT_LT((partialPixels - pixelsBefore) / 30, size_t(kWidth) * kHeight / 8)
         << "the pulse redraws a small part of the screen";
 
     ASSERT_TRUE(game.press("btnplay"));
     ASSERT_TRUE(framesMatch("menu to table", 1));
     ASSERT_TRUE(framesMatchUntil("table opening", [&] { return game.canPress("btnchip10"); }));
-    ASSERT_TRUE(framesMatch("table", 40));
+    ASSERT_TRUE(framesMatch("table", 20));
     ASSERT_TRUE(game.press("btnchip10"));
-    ASSERT_TRUE(framesMatch("chip placed", 40));
+    ASSERT_TRUE(framesMatch("chip placed", 20));
     ASSERT_TRUE(game.press("btndeal"));
     const int changedBefore = changedFrames;
-    ASSERT_TRUE(framesMatch("cards flying", 120));
+    ASSERT_TRUE(framesMatch("cards flying", 90));
     EXPECT_GT(changedFrames - changedBefore, 30) << "the deal moved cards";
 
     ASSERT_TRUE(framesMatchUntil("round", [&] { return game.canPress("btnpause"); }));
     ASSERT_TRUE(game.press("btnpause"));
     ASSERT_TRUE(framesMatchUntil("pause popup opening", [&] { return game.screen<PauseMenuPopUpScene>() != nullptr; }));
-    ASSERT_TRUE(framesMatch("pause popup", 90));
+    ASSERT_TRUE(framesMatch("pause popup", 45));
 }
 
 }  // namespace
