@@ -7,16 +7,11 @@
 
 namespace engine {
 
-AutoreleasePool& AutoreleasePool::current() {
-    static AutoreleasePool pool;
-    return pool;
-}
+// Constant-initialised (no constructor runs), so objects autoreleased by other files' static
+// initialisers find it ready.
+constinit AutoreleasePool AutoreleasePool::pool_;
 
-void AutoreleasePool::add(Ref* object) {
-    if (object) objects_.push_back(object);
-}
-
-void AutoreleasePool::drain() {
+void AutoreleasePool::drainObjects() {
     // Destructors may autorelease more objects; keep going until nothing is left.
     // The two vectors trade places each round, so their storage is kept from frame to frame.
     while (!objects_.empty()) {

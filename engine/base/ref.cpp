@@ -16,15 +16,14 @@ Ref::Ref() { ++gLiveObjects; }
 
 Ref::~Ref() { --gLiveObjects; }
 
-void Ref::retain() { ++refCount_; }
-
-void Ref::release() {
+void Ref::releaseLast() {
     if (refCount_ == 0) {
         // Releasing a dead object is a fault of the caller; refuse instead of freeing twice.
         logDebug(kLogTag, "release of an object with no references left (%p) ignored", static_cast<void*>(this));
         return;
     }
-    if (--refCount_ == 0) delete this;
+    refCount_ = 0;
+    delete this;
 }
 
 Ref* Ref::autorelease() {

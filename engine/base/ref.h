@@ -14,9 +14,17 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    // Drops one reference; the last one deletes the object.
-    void release();
+    // Inline: every RefPtr copy and every action step retains and releases.
+    void retain() { ++refCount_; }
+    // Drops one reference; the last one deletes the object. Only the last one (and a release of a
+    // dead object) leaves the inline path.
+    void release() {
+        if (refCount_ > 1) {
+            --refCount_;
+            return;
+        }
+        releaseLast();
+    }
     // Hands one reference to the current autorelease pool, which releases it when drained.
     Ref* autorelease();
 
@@ -29,6 +37,7 @@ protected:
     Ref();
 
 private:
+    void releaseLast();
     unsigned refCount_ = 1;
 };
 

@@ -43,7 +43,7 @@ double GameClock::now() const {
 
 int64_t GameClock::wholeSeconds() const { return static_cast<int64_t>(std::floor(now())); }
 
-void GameClock::advance(double seconds) {
+void GameClock::advanceStep(double seconds) {
     if (!virtual_ || !(seconds > 0)) return;
     if (seconds != runStep_) {
         elapsedBeforeRun_ += runElapsed();

@@ -24,8 +24,15 @@ public:
     double now() const;
     // Whole seconds since the epoch (the shuffle's seed).
     int64_t wholeSeconds() const;
-    // Called by the director for every tick.
-    void advance(double seconds);
+    // Called by the director for every tick; inline for a tick of the same step as the last one,
+    // as nearly every tick is.
+    void advance(double seconds) {
+        if (virtual_ && seconds == runStep_ && seconds > 0) {
+            ++runTicks_;
+            return;
+        }
+        advanceStep(seconds);
+    }
 
 private:
     bool virtual_ = false;
@@ -35,6 +42,7 @@ private:
     uint64_t runDivisor_ = 0;  // n when the step is 1/n s, else 0
     uint64_t runTicks_ = 0;
     double runElapsed() const;
+    void advanceStep(double seconds);
 };
 
 }  // namespace engine

@@ -191,8 +191,9 @@ void Director::tick(float dt) {
     ++totalFrames_;
     clock_.advance(dt);
     if (!paused_) scheduler_->update(dt);
-    applyPendingChanges();
-    drawScene();
+    // Most frames change no scene: no call then.
+    if (endPending_ || nextScene_ || !removed_.empty()) applyPendingChanges();
+    if (canvas_) drawScene();
     AutoreleasePool::current().drain();
 }
 

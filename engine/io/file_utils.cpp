@@ -35,17 +35,17 @@ FileUtils& FileUtils::shared() {
 
 void FileUtils::setAssetsRoot(const std::string& folder) {
     assetsRoot_ = withTrailingSlash(folder);
-    found_.clear();
+    forgetAll();
 }
 
 void FileUtils::setResourceDirectory(const std::string& folder) {
     resourceDirectory_ = withTrailingSlash(folder);
-    found_.clear();
+    forgetAll();
 }
 
 void FileUtils::setNameFilter(NameFilter filter) {
     nameFilter_ = std::move(filter);
-    found_.clear();
+    forgetAll();
 }
 
 std::string FileUtils::filterName(const std::string& name) const { return nameFilter_ ? nameFilter_(name) : name; }
@@ -77,10 +77,19 @@ std::string FileUtils::resolveFiltered(const std::string& filtered, bool* fromCa
     }
     if (found_.size() >= kMaxCachedLookups) found_.clear();
     found_.emplace(filtered, path);
+    ++lookupRevision_;  // a name that was missing may be found now
     return path;
 }
 
-void FileUtils::forget(const std::string& name) const { found_.erase(filterName(name)); }
+void FileUtils::forget(const std::string& name) const {
+    found_.erase(filterName(name));
+    ++lookupRevision_;
+}
+
+void FileUtils::forgetAll() const {
+    found_.clear();
+    ++lookupRevision_;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     // An absolute name is the answer whether or not its file exists: no need to look.
@@ -166,7 +175,7 @@ void FileUtils::reset() {
     resourceDirectory_.clear();
     nameFilter_ = nullptr;
     popupNotify_ = true;
-    found_.clear();
+    forgetAll();
 }
 
 }  // namespace engine

@@ -55,8 +55,12 @@ public:
     bool isFileExist(const std::string& name) const;
     // Forgets every remembered lookup (for a change the file utilities cannot see, such as the
     // language prefix, or files added or removed on purpose).
-    void clearLookupCache() const { found_.clear(); }
+    void clearLookupCache() const { forgetAll(); }
     size_t lookupCacheSize() const { return found_.size(); }
+    // Changes whenever a name may resolve to another path than before: a new find, a forgotten
+    // one, a cleared cache (language), another root, resource directory or filter. Whoever keeps
+    // resolved paths of its own keeps them only while this stays the same.
+    uint64_t lookupRevision() const { return lookupRevision_; }
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
     // The folder part of a path including its "/", or "" when there is none.
     static std::string directoryOf(const std::string& path);
@@ -86,6 +90,7 @@ private:
     std::string resolve(const std::string& name, bool* fromCache = nullptr) const;
     std::string resolveFiltered(const std::string& filtered, bool* fromCache = nullptr) const;
     void forget(const std::string& name) const;
+    void forgetAll() const;
 
     std::string assetsRoot_;
     std::string resourceDirectory_;
@@ -93,6 +98,7 @@ private:
     bool popupNotify_ = true;
     // Filtered relative name -> the candidate path that exists. Bounded: cleared when it is full.
     mutable std::unordered_map<std::string, std::string> found_;
+    mutable uint64_t lookupRevision_ = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,23 @@ std::unordered_map<std::string, RefPtr<BMFontConfiguration>>& cache() {
     static auto* c = new std::unordered_map<std::string, RefPtr<BMFontConfiguration>>;
     return *c;
 }
+// Bumped whenever a configuration is added to the cache or the cache is purged.
+uint64_t gCacheRevision = 0;
+
+// findCached's answers by font name: every change of a score or an amount asks for its label's
+// font, and resolving the name (filter, lookup, hashing the path) costs far more than one lookup
+// here. Only fonts found on disk and loaded are kept, and only while neither the file lookup
+// (language, resource folder, finds) nor the cache of configurations has changed.
+struct FoundByName {
+    std::unordered_map<std::string, BMFontConfiguration*> configs;
+    uint64_t lookupRevision = 0;
+    uint64_t cacheRevision = 0;
+};
+FoundByName& foundByName() {
+    static auto* memo = new FoundByName;
+    return *memo;
+}
+constexpr size_t kMaxRememberedNames = 256;
 
 // One line as its tag and key=value pairs; values may be quoted.
 struct Line {
@@ -182,15 +199,34 @@ BMFontConfiguration* BMFontConfiguration::cachedFromFile(const std::string& fntN
         return nullptr;
     }
     cache()[path] = config;
+    ++gCacheRevision;
     return config.get();
 }
 
 BMFontConfiguration* BMFontConfiguration::findCached(const std::string& fntName) {
-    auto it = cache().find(FileUtils::shared().fullPathForFilename(fntName));
-    return it == cache().end() ? nullptr : it->second.get();
+    const FileUtils& files = FileUtils::shared();
+    FoundByName& memo = foundByName();
+    if (memo.lookupRevision != files.lookupRevision() || memo.cacheRevision != gCacheRevision) {
+        memo.configs.clear();
+        memo.lookupRevision = files.lookupRevision();
+        memo.cacheRevision = gCacheRevision;
+    }
+    if (auto known = memo.configs.find(fntName); known != memo.configs.end()) return known->second;
+    auto it = cache().find(files.fullPathForFilename(fntName));
+    BMFontConfiguration* config = it == cache().end() ? nullptr : it->second.get();
+    // The lookup may have found the file just now (a new find changes the revision): only an
+    // answer from a file the lookup remembers stays the same until the revision changes.
+    if (config && files.isFileExist(fntName) && memo.lookupRevision == files.lookupRevision()) {
+        if (memo.configs.size() >= kMaxRememberedNames) memo.configs.clear();
+        memo.configs.emplace(fntName, config);
+    }
+    return config;
 }
 
-void BMFontConfiguration::purgeCache() { cache().clear(); }
+void BMFontConfiguration::purgeCache() {
+    cache().clear();
+    ++gCacheRevision;
+}
 
 const BMFontGlyph* BMFontConfiguration::glyph(uint32_t id) const {
     auto it = glyphs_.find(id);

@@ -106,6 +106,11 @@ void ControlButton::needsLayout() {
 }
 
 void ControlButton::setEnabled(bool enabled) {
+    // The table sets its buttons' enabled state many times a round, mostly to what it already is.
+    // The layout depends only on the state, the pictures and the sizes, and each of their setters
+    // lays out again itself; the pictures are the button's own (nothing else resizes them). So an
+    // unchanged state leaves the layout as it is.
+    if (enabled == enabled_) return;
     enabled_ = enabled;
     needsLayout();
 }

@@ -58,7 +58,7 @@ void Card::showFrame(const char* frameName) {
     }
 }
 
-void Card::addDecoration(const std::string& frameName, const engine::Point& position) {
+engine::Sprite* Card::addDecoration(const std::string& frameName, const engine::Point& position) {
     engine::Sprite* decoration = engine::Sprite::createWithSpriteFrameName(frameName);
     if (!decoration) {
         // Once per frame name: a missing atlas would otherwise fill the log with every card.
@@ -67,29 +67,49 @@ void Card::addDecoration(const std::string& frameName, const engine::Point& posi
             engine::logDebug(kLogTag, "the table atlas has no frame \"%s\"; cards are drawn without it",
                              frameName.c_str());
         }
-        return;
+        return nullptr;
     }
     decoration->setPosition(position);
     addChild(decoration);
+    return decoration;
 }
 
 void Card::UnHide() {
     mIsHidden = false;
-    removeAllChildrenWithCleanup(true);
     showFrame(kCardFaceFrame);
-    if (!validRank(mRank) || !validSuit(mSuit)) return;  // a card the shoe never builds: no face
+    if (!validRank(mRank) || !validSuit(mSuit)) {  // a card the shoe never builds: no face
+        removeAllChildrenWithCleanup(true);
+        return;
+    }
 
     // The decoration points come from "Layouts/card_position.xml" through the controller.
-    engine::Point big, small, number;
+    engine::Point points[3];
     if (Rules* rules = Rules::mRules) {
-        big = rules->mBigIconPos;
-        small = rules->mSmallIconPos;
-        number = rules->mNumberPos;
+        points[0] = rules->mBigIconPos;
+        points[1] = rules->mSmallIconPos;
+        points[2] = rules->mNumberPos;
     }
-    addDecoration(BigSuitFrameName(mSuit), big);
-    addDecoration(SmallSuitFrameName(mSuit), small);
-    addDecoration(RankIndexFrameName(mRank, mSuit), number);
+    const std::string names[3] = {BigSuitFrameName(mSuit), SmallSuitFrameName(mSuit), RankIndexFrameName(mRank, mSuit)};
     mValue = PointsForRank(mRank);
+
+    // A card is turned face up several times a round. The face it had (the same three sprites,
+    // nothing else on the card, the frames the atlas holds now) is shown again as it is, placed
+    // and made visible, instead of being built anew.
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    const auto& children = getChildren();
+    bool keep = children.size() == 3;
+    for (size_t i = 0; keep && i < 3; ++i) {
+        keep = children[i] == mDecorations[i].get() && mDecorations[i]->isFrameDisplayed(frames.spriteFrameByName(names[i]));
+    }
+    if (keep) {
+        for (size_t i = 0; i < 3; ++i) {
+            mDecorations[i]->setVisible(true);
+            mDecorations[i]->setPosition(points[i]);
+        }
+        return;
+    }
+    removeAllChildrenWithCleanup(true);
+    for (size_t i = 0; i < 3; ++i) mDecorations[i] = addDecoration(names[i], points[i]);
 }
 
 void Card::Hide() {

@@ -54,5 +54,8 @@ protected:
 
 private:
     void showFrame(const char* frameName);
-    void addDecoration(const std::string& frameName, const engine::Point& position);
+    engine::Sprite* addDecoration(const std::string& frameName, const engine::Point& position);
+    // The big suit, small suit and rank index sprites of the last face composed; UnHide keeps
+    // them while they are still this card's children and show the frames it would build them with.
+    engine::RefPtr<engine::Sprite> mDecorations[3];
 };

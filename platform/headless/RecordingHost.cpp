@@ -23,7 +23,12 @@ void reset() {
 namespace {
 
 std::string quoted(const char* text) {
-    return text == nullptr ? "null" : "\"" + std::string(text) + "\"";
+    if (text == nullptr) return "null";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about "literal" + std::string&&.
+    std::string result(1, '"');
+    result += text;
+    result += '"';
+    return result;
 }
 
 std::string numbers(std::initializer_list<long long> values) {

@@ -1,9 +1,12 @@
 // The cards and the shoe: the 52 cards, dealing order, the shuffle's seed, the card faces and the shoe stacking tests rely on.
+#include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "TableFixture.h"
 #include "engine/cache/sprite_frame_cache.h"
 #include "engine/director/director.h"
+#include "game/table/Random48.h"
 
 namespace {
 std::vector<Card*> order(const Deck& deck) { return std::vector<Card*>(deck.mCards, deck.mCards + kDeckSize); }
@@ -69,6 +72,20 @@ TEST_F(CardsAndShoe, shuffles_in_the_same_second_apply_the_same_permutation_and_
     EXPECT_NE(cardsOf(c), freshInFirstSecond);
 }
 
+// The shuffle's generator is the C library's 48-bit one, computed in the game: for any seed the
+// same numbers come out, so a clock start deals the same cards as it always did.
+TEST(CardsAndShoeRandom, the_shuffles_generator_gives_the_c_librarys_lrand48_numbers_for_every_seed) {
+    const int seeds[] = {0, 1, -1, 1609459200, 1700000000, 2147483647, -2147483647 - 1, 12345};
+    for (int seed : seeds) {
+        do_srand48(seed);
+        srand48(seed);
+        for (int i = 0; i < 500; ++i) {
+            const long expected = lrand48();
+            ASSERT_EQ(do_lrand48(), expected) << "seed " << seed << ", number " << i;
+        }
+    }
+}
+
 // Not on the fixture: one table at a time, and each of these builds its own.
 TEST(CardsAndShoeClock, the_same_clock_start_deals_the_same_cards) {
     auto dealtAt = [](double clockStart) {
@@ -125,6 +142,48 @@ TEST_F(CardsAndShoe, a_face_has_its_three_decorations_at_the_card_position_point
     card->Hide();
     EXPECT_TRUE(card->mIsHidden);
     EXPECT_TRUE(card->getChildren().empty());
+}
+
+// Turned face up again, a card shows the face a new card would have, whatever happened to it since:
+// the three decorations, seen, at the layout's points, in the frames the atlas holds now.
+TEST_F(CardsAndShoe, a_face_turned_up_again_is_the_face_a_new_card_would_show) {
+    Card* card = this->card("QH");
+    ASSERT_NE(card, nullptr);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"up twice", [] {}},
+        {"in flight", [&] { card->Front(); }},
+        {"landed", [&] { card->Front(); card->Back(); }},
+        {"the hole card", [&] { card->Hide(); }},
+        {"other layout points", [&] { rules().mBigIconPos = engine::Point(3, 4); rules().mNumberPos = engine::Point(5, 6); }},
+        {"the atlas loaded again",
+         [&] {
+             frames.removeAll();
+             frames.addSpriteFramesWithFile("Sprites/k2velements.plist");
+         }},
+        {"a stray child", [&] { card->addChild(engine::Node::create()); }},
+    };
+    card->UnHide();
+    for (const auto& step : steps) {
+        step.change();
+        card->UnHide();
+        const engine::Point points[] = {rules().mBigIconPos, rules().mSmallIconPos, rules().mNumberPos};
+        const char* names[] = {"k2vheart_big", "k2vheart", "k2vredq"};
+        ASSERT_EQ(card->getChildren().size(), 3u) << step.what;
+        EXPECT_FALSE(card->mIsHidden) << step.what;
+        EXPECT_TRUE(card->isFrameDisplayed(frames.spriteFrameByName(kCardFaceFrame))) << step.what;
+        for (size_t i = 0; i < 3; ++i) {
+            auto* decoration = dynamic_cast<engine::Sprite*>(card->getChildren()[i]);
+            ASSERT_NE(decoration, nullptr) << step.what;
+            EXPECT_TRUE(decoration->isVisible()) << step.what << " " << names[i];
+            EXPECT_EQ(decoration->getPosition(), points[i]) << step.what << " " << names[i];
+            ASSERT_NE(frames.spriteFrameByName(names[i]), nullptr) << names[i];
+            EXPECT_TRUE(decoration->isFrameDisplayed(frames.spriteFrameByName(names[i]))) << step.what << " " << names[i];
+        }
+    }
 }
 
 TEST_F(CardsAndShoe, turning_an_ace_face_up_counts_it_1_again_while_hiding_keeps_its_value) {

@@ -30,15 +30,19 @@ constexpr long kStuckFrames = 120 * 60;
 // unchanged case, three times a frame, stays inline and compares with a plain loop: the vectors'
 // operator== calls memcmp, which for a few pointers costs more than the loop.
 inline void Follow(const Player* hand, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
-    static const std::vector<Card*> kNone;
-    const std::vector<Card*>& cards = hand ? hand->mHand : kNone;
-    const size_t n = cards.size();
+    if (!hand) {
+        if (!seen.empty()) Copy({}, seen, out);
+        return;
+    }
+    const Card* const* cards = hand->mHand.data();
+    const size_t n = hand->mHand.size();
     if (n == seen.size()) {
+        const Card* const* before = seen.data();
         size_t i = 0;
-        while (i < n && cards[i] == seen[i]) ++i;
+        while (i < n && cards[i] == before[i]) ++i;
         if (i == n) return;
     }
-    Copy(cards, seen, out);
+    Copy(hand->mHand, seen, out);
 }
 
 // The face-up cards of the dealer: the hole card only once it is turned.
@@ -49,7 +53,7 @@ int UpCardRank(const Player& dealer) {
 }  // namespace
 
 PlayerDriver::PlayerDriver(HeadlessTable& table, Strategy& strategy, int targetBet)
-    : table_(table), strategy_(strategy), targetBet_(targetBet) {
+    : table_(table), rules_(&table.rules()), scene_(&table.table()), strategy_(strategy), targetBet_(targetBet) {
     insuranceText_ = HeadlessTable::TextOf("insurancecondition");
     splitText_ = HeadlessTable::TextOf("splitcondition");
     doubleText_ = HeadlessTable::TextOf("doublecondition");
@@ -66,16 +70,13 @@ engine::ControlButton* PlayerDriver::chipButton(int value) const {
     return nullptr;
 }
 
-int PlayerDriver::credits() { return credits_.read(table_.table().mCreditLabel.get()); }
-int PlayerDriver::bet() { return bet_.read(table_.table().mBetLabel.get()); }
+int PlayerDriver::credits() { return credits_.read(scene_->mCreditLabel.get()); }
+int PlayerDriver::bet() { return bet_.read(scene_->mBetLabel.get()); }
 
-int PlayerDriver::AmountWatch::read(const engine::LabelBMFont* label) {
-    if (!label) return 0;
-    if (label != label_ || label->getTextRevision() != revision_) {
-        label_ = label;
-        revision_ = label->getTextRevision();
-        value_ = std::atoi(label->getString().c_str());
-    }
+int PlayerDriver::AmountWatch::parse(const engine::LabelBMFont* label) {
+    label_ = label;
+    revision_ = label->getTextRevision();
+    value_ = std::atoi(label->getString().c_str());
     return value_;
 }
 
@@ -84,24 +85,27 @@ void PlayerDriver::tick() {
     observe();
 }
 
+// Every frame: the labels are compared by their change count and the hands by their card
+// pointers, so a frame where nothing changed copies and parses nothing.
 void PlayerDriver::observe() {
-    const Rules& rules = table_.rules();
-    Follow(rules.mPlayer.get(), seenPlayer_, last_.player);
-    Follow(rules.mSplitHand.get(), seenSecond_, last_.second);
-    Follow(rules.mDealer.get(), seenDealer_, last_.dealer);
-    last_.shownPlayer = rules.mPlayer ? rules.mPlayer->ShownResultName() : nullptr;
-    last_.shownSecond = rules.mSplitHand ? rules.mSplitHand->ShownResultName() : nullptr;
-    last_.shownDealer = rules.mDealer ? rules.mDealer->ShownResultName() : nullptr;
-    const GameWorldScene& scene = table_.table();
-    last_.totalPlayer = playerTotal_.read(rules.mPlayer ? rules.mPlayer->mScoreLabel : nullptr);
-    last_.totalSecond = secondTotal_.read(rules.mSplitHand ? rules.mSplitHand->mScoreLabel : nullptr);
-    last_.totalDealer = dealerTotal_.read(rules.mDealer ? rules.mDealer->mScoreLabel : nullptr);
-    last_.win = win_.read(scene.mWinLabel.get());
-    last_.credits = credits_.read(scene.mCreditLabel.get());
-    last_.bet = bet_.read(scene.mBetLabel.get());
+    const Player* player = rules_->mPlayer.get();
+    const Player* second = rules_->mSplitHand.get();
+    const Player* dealer = rules_->mDealer.get();
+    Follow(player, seenPlayer_, last_.player);
+    Follow(second, seenSecond_, last_.second);
+    Follow(dealer, seenDealer_, last_.dealer);
+    last_.shownPlayer = player ? player->ShownResultName() : nullptr;
+    last_.shownSecond = second ? second->ShownResultName() : nullptr;
+    last_.shownDealer = dealer ? dealer->ShownResultName() : nullptr;
+    last_.totalPlayer = playerTotal_.read(player ? player->mScoreLabel : nullptr);
+    last_.totalSecond = secondTotal_.read(second ? second->mScoreLabel : nullptr);
+    last_.totalDealer = dealerTotal_.read(dealer ? dealer->mScoreLabel : nullptr);
+    last_.win = win_.read(scene_->mWinLabel.get());
+    last_.credits = credits_.read(scene_->mCreditLabel.get());
+    last_.bet = bet_.read(scene_->mBetLabel.get());
 }
 
-bool PlayerDriver::roundCleared() const { return table_.rules().mPlayer->mHand.empty(); }
+bool PlayerDriver::roundCleared() const { return rules_->mPlayer->mHand.empty(); }
 
 Offer PlayerDriver::offerShown() const {
     const std::string message = table_.message();
@@ -114,7 +118,7 @@ Offer PlayerDriver::offerShown() const {
 Situation PlayerDriver::situation(const std::vector<SeenCard>& hand, bool splitHand) {
     Situation s;
     s.hand = &hand;
-    s.dealerUpRank = UpCardRank(*table_.rules().mDealer);
+    s.dealerUpRank = UpCardRank(*rules_->mDealer);
     s.credits = credits();
     s.bet = bet();
     s.splitHand = splitHand;

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/label_bmfont.h"
+
 #include "tools/blackjack-sim/RoundRecord.h"
 #include "tools/blackjack-sim/Strategy.h"
 
 class Card;
+class GameWorldScene;
 class HeadlessTable;
+class Rules;
 class Player;
 
 namespace engine {
@@ -47,9 +51,15 @@ private:
     // text changed (the label counts its changes): the driver looks at six labels every frame.
     class AmountWatch {
     public:
-        int read(const engine::LabelBMFont* label);
+        // Inline: six labels a frame, nearly always unchanged.
+        int read(const engine::LabelBMFont* label) {
+            if (!label) return 0;
+            if (label != label_ || label->getTextRevision() != revision_) return parse(label);
+            return value_;
+        }
 
     private:
+        int parse(const engine::LabelBMFont* label);
         const engine::LabelBMFont* label_ = nullptr;
         uint64_t revision_ = 0;
         int value_ = 0;
@@ -69,6 +79,9 @@ private:
     void finish(RoundRecord& round);
 
     HeadlessTable& table_;
+    // The table's round controller and scene, looked up once: they live as long as the table.
+    const Rules* rules_;
+    const GameWorldScene* scene_;
     Strategy& strategy_;
     int targetBet_;
     Snapshot last_;

@@ -1,11 +1,16 @@
 // Tests of the BMFont description reader: every kind of line read into the font, and each bad line skipped with a line naming where it is.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine-additions/language_prefix.h"
 #include "engine/base/log.h"
 #include "engine/base/ref_ptr.h"
+#include "engine/io/file_utils.h"
 #include "engine/scene/bmfont_configuration.h"
+#include "platform/headless/headless_engine.h"
+#include "tests/engine/support/temp_assets.h"
 
 namespace engine {
 namespace {
@@ -94,6 +99,66 @@ TEST(BMFontConfiguration, a_description_without_a_common_line_says_so) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->lineHeight(), 0);
     EXPECT_TRUE(log.contains("Fonts/sample.fnt: no \"common\" line")) << log.dump();
+}
+
+// findCached remembers its answer per font name; every change that makes the name mean another
+// file (language, resource folder) or changes the loaded fonts (a load, a purge) gives the answer a
+// fresh lookup gives.
+TEST(BMFontConfiguration, a_font_found_by_name_follows_the_language_the_resource_folder_and_the_loaded_fonts) {
+    testing::TempAssets assets;
+    auto writeFont = [&](const std::string& relative, const std::string& face) {
+        assets.write(relative, "info face=\"" + face + "\"\ncommon lineHeight=36 base=29\nchar id=65 width=4 height=4 xadvance=5\n");
+    };
+    writeFont("res/Fonts/EN/a.fnt", "res EN");
+    writeFont("res/Fonts/FR/a.fnt", "res FR");
+    writeFont("other/Fonts/EN/a.fnt", "other EN");
+    testing::HeadlessEngine engine(assets.root());
+    FileUtils& files = FileUtils::shared();
+    files.setResourceDirectory("res");
+    const std::string name = "Fonts/EN/a.fnt";
+    ASSERT_NE(BMFontConfiguration::cachedFromFile(name), nullptr);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* faceBeforeLoading;  // null: that file is not loaded yet
+        const char* faceLoaded;         // what the name finds once loaded as it resolves now
+    } steps[] = {
+        {"loaded in English", [] {}, "res EN", "res EN"},
+        {"French", [] { setLanguagePrefix("FR"); }, nullptr, "res FR"},
+        {"English again", [] { setLanguagePrefix("EN"); }, "res EN", "res EN"},
+        {"another resource folder", [&] { files.setResourceDirectory("other"); }, nullptr, "other EN"},
+        {"the first resource folder again", [&] { files.setResourceDirectory("res"); }, "res EN", "res EN"},
+        {"the fonts purged", [] { BMFontConfiguration::purgeCache(); }, nullptr, "res EN"},
+        {"a font added under a name that was missing",
+         [&] {
+             EXPECT_EQ(BMFontConfiguration::findCached("Fonts/EN/late.fnt"), nullptr);
+             writeFont("res/Fonts/EN/late.fnt", "late");
+             EXPECT_EQ(BMFontConfiguration::findCached("Fonts/EN/late.fnt"), nullptr) << "found on disk, not loaded";
+             ASSERT_NE(BMFontConfiguration::cachedFromFile("Fonts/EN/late.fnt"), nullptr);
+             BMFontConfiguration* late = BMFontConfiguration::findCached("Fonts/EN/late.fnt");
+             ASSERT_NE(late, nullptr);
+             EXPECT_EQ(late->face(), "late");
+         },
+         "res EN", "res EN"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (int ask = 0; ask < 2; ++ask) {  // the second answer comes from what was remembered
+            BMFontConfiguration* found = BMFontConfiguration::findCached(name);
+            if (!step.faceBeforeLoading) {
+                EXPECT_EQ(found, nullptr) << step.what;
+            } else {
+                ASSERT_NE(found, nullptr) << step.what;
+                EXPECT_EQ(found->face(), step.faceBeforeLoading) << step.what;
+            }
+        }
+        BMFontConfiguration* loaded = BMFontConfiguration::cachedFromFile(name);
+        ASSERT_NE(loaded, nullptr) << step.what;
+        EXPECT_EQ(loaded->face(), step.faceLoaded) << step.what;
+        EXPECT_EQ(BMFontConfiguration::findCached(name), loaded) << step.what;
+        EXPECT_EQ(BMFontConfiguration::findCached(name), loaded) << step.what << " (remembered)";
+    }
 }
 
 }  // namespace

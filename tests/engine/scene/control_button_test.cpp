@@ -74,6 +74,31 @@ TEST_F(ControlButtonTest, the_button_keeps_its_pictures_size_and_is_centred_on_i
     EXPECT_FALSE(button->hitTest(Point(640, 411)));
 }
 
+TEST_F(ControlButtonTest, enabling_and_disabling_shows_the_picture_of_the_state_at_its_size_however_often_repeated) {
+    assets.writePng("btn_d.png", 120, 60);
+    Node* normal = button->getBackgroundSpriteForState(kControlStateNormal);
+    button->setBackgroundSpriteFrameForState(SpriteFrame::createWithTexture(TextureCache::shared().addImage("btn_d.png")),
+                                             kControlStateDisabled);
+    Node* disabled = button->getBackgroundSpriteForState(kControlStateDisabled);
+    ASSERT_NE(disabled, normal);
+    const struct {
+        bool enabled;
+        Node* shown;
+        Size size;
+    } steps[] = {
+        {true, normal, Size(200, 100)},  {false, disabled, Size(120, 60)}, {false, disabled, Size(120, 60)},
+        {true, normal, Size(200, 100)},  {true, normal, Size(200, 100)},   {false, disabled, Size(120, 60)},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        button->setEnabled(steps[i].enabled);
+        EXPECT_EQ(button->getBackgroundSprite(), steps[i].shown) << "step " << i;
+        EXPECT_TRUE(steps[i].shown->isVisible()) << "step " << i;
+        EXPECT_NE(normal->isVisible(), disabled->isVisible()) << "one picture at a time, step " << i;
+        EXPECT_EQ(button->getContentSize(), steps[i].size) << "step " << i;
+        EXPECT_EQ(steps[i].shown->getPosition(), Point(steps[i].size.width / 2, steps[i].size.height / 2)) << "step " << i;
+    }
+}
+
 TEST_F(ControlButtonTest, each_gesture_fires_exactly_its_events) {
     struct Step {
         char kind;  // d: down, m: move, u: up, c: cancel (from the view), x: disable the button
