@@ -44,9 +44,32 @@ Uint32 formatFor(Uint32 target, bool wantsAlpha) {
     }
 }
 
+// A palette picture without a colour key whose colours are all opaque has no pixel that lets
+// anything through: no need to look at its pixels.
+bool opaquePalette(const SDL_Surface* surface) {
+    const SDL_Palette* palette = surface->format->palette;
+    if (!palette || SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) return false;
+    for (int i = 0; i < palette->ncolors; ++i) {
+        if (palette->colors[i].a != SDL_ALPHA_OPAQUE) return false;
+    }
+    return true;
+}
+
 bool mayBeTransparent(const SDL_Surface* surface) {
+    if (opaquePalette(surface)) return false;
     return SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || surface->format->palette ||
            SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
+}
+
+// For a GPU renderer: the picture's own format when the renderer takes it, else R, G, B, A bytes
+// (ABGR8888 on every machine we build for) when it takes those; unknown when neither.
+Uint32 uploadFormatFor(const SDL_Surface* image, const std::vector<Uint32>& formats) {
+    const Uint32 own = image->format->format;
+    const bool ownTaken = !image->format->palette && std::find(formats.begin(), formats.end(), own) != formats.end();
+    if (ownTaken && !SDL_HasColorKey(const_cast<SDL_Surface*>(image))) return own;
+    if (std::find(formats.begin(), formats.end(), Uint32(SDL_PIXELFORMAT_RGBA32)) != formats.end())
+        return SDL_PIXELFORMAT_RGBA32;
+    return SDL_PIXELFORMAT_UNKNOWN;
 }
 
 // True when no pixel of a 32-bit picture with an alpha channel lets anything through.
@@ -65,17 +88,20 @@ bool everyPixelOpaque(const SDL_Surface* surface) {
 
 // The decoded picture in the format it will be drawn from, with whether it is opaque throughout;
 // the file's own pixels are freed as soon as the converted ones exist. Null when out of memory.
-SDL_Surface* convertForTarget(SDL_Surface* image, Uint32 target, bool& opaque) {
+SDL_Surface* convertForTarget(SDL_Surface* image, Uint32 target, const std::vector<Uint32>& uploadFormats,
+                              bool& opaque) {
     const bool transparent = mayBeTransparent(image);
+    const Uint32 upload = uploadFormats.empty() ? Uint32(SDL_PIXELFORMAT_UNKNOWN) : uploadFormatFor(image, uploadFormats);
     // A picture with an alpha channel may still be opaque throughout: look at its pixels once it
     // is in a 32-bit format with alpha.
-    Uint32 format = formatFor(target, transparent);
+    Uint32 format = upload != SDL_PIXELFORMAT_UNKNOWN ? upload : formatFor(target, transparent);
     if (format == SDL_PIXELFORMAT_UNKNOWN) format = transparent ? Uint32(SDL_PIXELFORMAT_ARGB8888) : Uint32(SDL_PIXELFORMAT_RGB888);
     SDL_Surface* converted = image->format->format == format ? image : SDL_ConvertSurfaceFormat(image, format, 0);
     if (converted != image) SDL_FreeSurface(image);
     if (!converted) return nullptr;
     opaque = !transparent || everyPixelOpaque(converted);
-    if (opaque && transparent) {
+    // A GPU renderer takes it as it is: a second conversion would only cost time.
+    if (opaque && transparent && upload == SDL_PIXELFORMAT_UNKNOWN) {
         // Opaque after all: the target's own format copies without converting.
         const Uint32 plain = formatFor(target, false);
         if (plain != SDL_PIXELFORMAT_UNKNOWN && plain != converted->format->format) {
@@ -237,7 +263,7 @@ SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {
             result->failed_ = true;
         }
         bool opaque = false;
-        SDL_Surface* pixels = image ? convertForTarget(image, targetFormat_, opaque) : nullptr;
+        SDL_Surface* pixels = image ? convertForTarget(image, targetFormat_, uploadFormats_, opaque) : nullptr;
         SDL_Texture* decoded = nullptr;
         if (pixels && keepReadable_) {
             // A streaming texture of the software renderer is a surface the canvas can lock and read.

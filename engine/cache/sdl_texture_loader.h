@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <SDL.h>
 
@@ -89,6 +90,11 @@ public:
     // On the software renderer pictures are kept where their pixels can be read back (for the
     // canvas's cache of scaled pictures); a copy costs the same.
     void setKeepReadable(bool readable) { keepReadable_ = readable; }
+    // A GPU renderer's texture formats. A picture already in one of them is uploaded as it is, and
+    // any other is converted into the one with the byte order picture files decode to (R, G, B, A),
+    // as converting between byte orders costs more than the upload. Empty (the software renderer):
+    // pictures go into the target format.
+    void setUploadFormats(std::vector<Uint32> formats) { uploadFormats_ = std::move(formats); }
     // A texture of a picture the backend rendered itself (a line of text, with transparency),
     // in the target's alpha-carrying format. The surface stays the caller's.
     SDL_Texture* textureFromPicture(SDL_Surface* picture) const;
@@ -110,6 +116,7 @@ private:
     SDL_Renderer* renderer_;
     Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     bool keepReadable_ = false;
+    std::vector<Uint32> uploadFormats_;
     uint64_t nextSerial_ = 1;
     std::function<void(SDL_Texture*, const std::string&)> decodeListener_;
     std::unordered_set<SdlTextureData*> live_;

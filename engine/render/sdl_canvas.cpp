@@ -68,6 +68,13 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat)
     if (targetFormat == SDL_PIXELFORMAT_UNKNOWN && known && !softwareRenderer_ && info.num_texture_formats > 0)
         targetFormat = info.texture_formats[0];
     textures_.setTargetFormat(targetFormat);
+    if (known && !softwareRenderer_) {
+        std::vector<Uint32> uploads;
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) uploads.push_back(info.texture_formats[i]);
+        }
+        textures_.setUploadFormats(std::move(uploads));
+    }
     textures_.setKeepReadable(softwareRenderer_);
     installSdlFontMetrics();
 }

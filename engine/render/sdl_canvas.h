@@ -19,7 +19,7 @@ namespace engine {
 // Each frame clears the whole target to black (the letterbox bars), unless its first picture is
 // an opaque one that covers the whole target, and clips everything to the design area. Pictures
 // are decoded into the target's own pixel format, so the software renderer copies them instead of
-// converting every pixel every frame. A quad that is only moved, scaled, turned or mirrored goes through
+// converting every pixel every frame; a GPU renderer gets them in a format it uploads as it is. A quad that is only moved, scaled, turned or mirrored goes through
 // SDL_RenderCopyEx (SDL queues consecutive copies of one texture as one batch; on the software
 // renderer this is several times faster than triangles for turned quads); a sheared quad is
 // collected with its neighbours of the same texture into one SDL_RenderGeometry call. A TrueType

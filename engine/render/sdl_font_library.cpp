@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include <fontconfig/fontconfig.h>
 
@@ -39,7 +40,23 @@ SdlFontLibrary& SdlFontLibrary::shared() {
     return library;
 }
 
-SdlFontLibrary::~SdlFontLibrary() { clear(); }
+SdlFontLibrary::~SdlFontLibrary() {
+    if (preparing_.joinable()) preparing_.join();
+    clear();
+}
+
+void SdlFontLibrary::prepareInBackground() {
+    SdlFontLibrary& library = shared();
+    if (library.prepareStarted_) return;
+    library.prepareStarted_ = true;
+    try {
+        library.preparing_ = std::thread([] {
+            if (!FcInit()) logDebug(kLogTag, "fontconfig cannot read its configuration");
+        });
+    } catch (const std::system_error& error) {
+        logDebug(kLogTag, "no thread for fontconfig's start (%s): it starts with the first label", error.what());
+    }
+}
 
 void SdlFontLibrary::clear() {
     for (auto& entry : open_) TTF_CloseFont(entry.second);
@@ -79,6 +96,8 @@ void offerBundledFonts() {
 }  // namespace
 
 std::string SdlFontLibrary::fontconfigMatch(const std::string& family, bool bold, bool italic) {
+    // Nothing else touches fontconfig while its start runs on the other thread.
+    if (std::thread& preparing = shared().preparing_; preparing.joinable()) preparing.join();
     if (!FcInit()) return {};
     offerBundledFonts();
     FcPattern* pattern = FcPatternCreate();

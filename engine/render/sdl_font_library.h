@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // The resources' own "fonts/" folder is offered to fontconfig first, so a face the game ships
     // (the Chinese one) is found without being installed on the machine.
     static std::string fontconfigMatch(const std::string& family, bool bold = false, bool italic = false);
+    // Reads fontconfig's configuration and font caches on a thread of their own, so a host can have
+    // them ready while its window opens; the first match waits for it. Once per process.
+    static void prepareInBackground();
 
     // Closes every font and forgets every resolution (tests, a change of resource folder).
     void clear();
@@ -47,6 +51,8 @@ private:
     std::map<std::string, std::string> resolved_;  // name → file that opened
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
     std::set<std::string> unavailable_;  // names with no file at all, logged once
+    std::thread preparing_;              // fontconfig's start, until the first match joins it
+    bool prepareStarted_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/io/file_utils.h"
 #include "engine/render/sdl_damage_canvas.h"
 #include "engine/render/sdl_canvas.h"
+#include "engine/render/sdl_font_library.h"
 #include "game/app/GameFrontDoor.h"
 #include "platform/desktop/DesktopHostNotices.h"
 #include "platform/desktop/DesktopInput.h"
@@ -202,6 +203,8 @@ bool DesktopSession::start(RunResult& result) {
         const std::filesystem::path absolute = std::filesystem::absolute(assets, error);
         if (!error) assets = absolute.lexically_normal().string();
     }
+    // Fontconfig reads its configuration while the window opens, which mostly waits on the X server.
+    engine::SdlFontLibrary::prepareInBackground();
     if (!window_.open(kWindowTitle, options_.windowWidth, options_.windowHeight)) {
         result.error = std::string("the window cannot open: ") + SDL_GetError();
         return false;
@@ -396,6 +399,8 @@ RunResult DesktopSession::run() {
                                  static_cast<long long>(now.tv_sec), now.tv_nsec);
             }
         }
+        // Pads (and the sound device) wait until the first frame is out.
+        window_.startGamePads();
         if (screenshotAfterDue) quitAfterFrame = true;
 
         if (options_.frameLimit && result.frames >= *options_.frameLimit) quitAfterFrame = true;

@@ -58,12 +58,6 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
         return false;
     }
     videoStarted_ = true;
-    // A game without a pad still plays: pads are a bonus, so their failure is only logged.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-        gamePadsStarted_ = true;
-    } else {
-        engine::logDebug(kLogTag, "Game pads are not available: %s", SDL_GetError());
-    }
     // A card game waits on the player for minutes at a time: the screen saver may come on as it
     // would over any other window (SDL keeps it off unless told).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -99,6 +93,17 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
                          pixelWidth, pixelHeight, SDL_GetCurrentVideoDriver(), info.name);
     }
     return true;
+}
+
+void DesktopWindow::startGamePads() {
+    if (gamePadsTried_ || !videoStarted_) return;
+    gamePadsTried_ = true;
+    // A game without a pad still plays: pads are a bonus, so their failure is only logged.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        gamePadsStarted_ = true;
+    } else {
+        engine::logDebug(kLogTag, "Game pads are not available: %s", SDL_GetError());
+    }
 }
 
 void DesktopWindow::windowSize(int& width, int& height) const {

@@ -14,11 +14,15 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Starts SDL's video (and, when it can, its game-pad support) and opens a resizable window with
-    // an accelerated renderer, or the software renderer when no accelerated one opens (the offscreen
-    // video driver, a bare X server) or the accelerated one rasterises on the processor itself
-    // (SDL_RENDER_DRIVER still chooses). False, after a log line, when no window or renderer opens.
+    // Starts SDL's video and opens a resizable window with an accelerated renderer, or the software
+    // renderer when no accelerated one opens (the offscreen video driver, a bare X server) or the
+    // accelerated one rasterises on the processor itself (SDL_RENDER_DRIVER still chooses). False,
+    // after a log line, when no window or renderer opens.
     bool open(const std::string& title, int width, int height);
+    // Starts SDL's game-pad support, once: the pads already plugged in arrive as device-added
+    // events, as pads plugged in later do. Not needed for the first frame, so the host starts it
+    // after that one.
+    void startGamePads();
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -52,6 +56,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
     bool gamePadsStarted_ = false;
+    bool gamePadsTried_ = false;
     bool keepsPicture_ = false;
     // The window's size before it went fullscreen, given back when it leaves.
     int windowedWidth_ = 0;

@@ -65,6 +65,14 @@ TEST_F(FontLibrary, arial_finds_a_metric_compatible_system_font) {
     EXPECT_NE(file.find("LiberationSans-Regular"), std::string::npos) << file;
 }
 
+TEST_F(FontLibrary, a_match_asked_while_fontconfig_starts_in_the_background_waits_for_it) {
+    SdlFontLibrary::prepareInBackground();
+    SdlFontLibrary::prepareInBackground();  // a second start is no second thread
+    EXPECT_EQ(std::filesystem::path(SdlFontLibrary::fontconfigMatch("DejaVu Sans")).filename(), "DejaVuSans.ttf");
+    EXPECT_EQ(std::filesystem::path(SdlFontLibrary::fontconfigMatch("DejaVu Sans", true)).filename(),
+              "DejaVuSans-Bold.ttf");
+}
+
 TEST_F(FontLibrary, a_broken_resource_font_is_skipped_with_a_log_line) {
     assets.write("fonts/Broken.ttf", "not a font at all");
     EXPECT_NE(SdlFontLibrary::shared().font("Broken", 20), nullptr);
