@@ -79,6 +79,14 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat)
     installSdlFontMetrics();
 }
 
+void SdlCanvas::setDrawLimit(const SDL_Rect* pixels) {
+    if (pixels) {
+        limit_ = *pixels;
+    } else {
+        limit_.reset();
+    }
+}
+
 void SdlCanvas::setRecorder(SdlDrawRecorder* recorder) {
     recorder_ = recorder;
     textures_.setDecodeListener(recorder ? [recorder](SDL_Texture* texture, const std::string& path) {
@@ -143,10 +151,10 @@ void SdlCanvas::applyClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         clipEmpty_ = false;
     } else {
-        const SDL_Rect& clip = clips_.back();
-        clipEmpty_ = clip.w <= 0 || clip.h <= 0;
-        SDL_RenderSetClipRect(renderer_, &clip);
-        if (recorder_) recorder_->clipped(clip);
+        drawClip_ = limit_ ? intersect(clips_.back(), *limit_) : clips_.back();
+        clipEmpty_ = drawClip_.w <= 0 || drawClip_.h <= 0;
+        SDL_RenderSetClipRect(renderer_, &drawClip_);
+        if (recorder_) recorder_->clipped(drawClip_);
     }
     ++clipGeneration_;
 }
@@ -209,7 +217,7 @@ bool SdlCanvas::mapToPixels(const Point designCorners[4], Point pixels[4]) const
         maxY = std::max(maxY, pixels[i].y);
     }
     if (clips_.empty()) return true;
-    const SDL_Rect& clip = clips_.back();
+    const SDL_Rect& clip = drawClip_;
     return maxX > float(clip.x) && minX < float(clip.x + clip.w) && maxY > float(clip.y) &&
            minY < float(clip.y + clip.h);
 }
@@ -246,7 +254,14 @@ void SdlCanvas::clearUnlessCovered(const CopyExPlan* plan, const SdlTextureData*
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (limit_) {
+        // A clear ignores the clip; the letterbox bars inside the limit are cleared too.
+        SDL_RenderSetClipRect(renderer_, &*limit_);
+        SDL_RenderFillRect(renderer_, &*limit_);
+        SDL_RenderSetClipRect(renderer_, &drawClip_);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     stats_.cleared = true;
     if (recorder_) recorder_->cleared();
 }

@@ -74,6 +74,11 @@ public:
     void setSmoothTurns(bool on) { smoothTurns_ = on; }
     // Tells a listener what goes to the renderer (not owned; null to stop). See SdlDrawRecorder.
     void setRecorder(SdlDrawRecorder* recorder);
+    // Frames from now on draw only inside this rectangle of the target (pixels, y down; null for
+    // all of it) and leave the rest as the target holds it. Inside, a picture that lands texel for
+    // pixel, or lies wholly inside or outside the rectangle, gives the pixels of a whole frame
+    // (DamageCanvas finds such a rectangle).
+    void setDrawLimit(const SDL_Rect* pixels);
 
     // A text picture not drawn for this many frames is freed (its label is gone or hidden).
     static constexpr uint64_t kTextIdleFrames = 600;
@@ -133,6 +138,8 @@ private:
     uint64_t frameNumber_ = 0;
 
     std::vector<SDL_Rect> clips_;  // the design area first, then each pushed clip
+    std::optional<SDL_Rect> limit_;
+    SDL_Rect drawClip_{0, 0, 0, 0};  // the renderer's clip: the innermost clip within the limit
     bool clipEmpty_ = false;
     uint64_t clipGeneration_ = 0;
     bool warnedClipUnderflow_ = false;

@@ -1,4 +1,4 @@
-// Scaled copies of pictures for the software renderer, made as the renderer makes them and kept while they are drawn at one size.
+// Scaled copies of pictures for the software renderer, made as the renderer makes them and kept while they are drawn at sizes that repeat.
 #include "engine/render/sdl_scaled_picture_cache.h"
 
 #include <vector>
@@ -22,7 +22,7 @@ SDL_Texture* SdlScaledPictureCache::find(const Key& key, SDL_Texture* source, ui
     if (key.width <= 0 || key.height <= 0 || int64_t(key.width) * key.height > kMaxPixels) return nullptr;
     auto [it, fresh] = entries_.try_emplace(key);
     Entry& entry = it->second;
-    const bool steady = !fresh && entry.lastFrame + 1 >= frame;
+    const bool steady = !fresh && entry.lastFrame + kRecallFrames >= frame;
     entry.lastFrame = frame;
     if (entry.texture) return entry.texture;
     if (!steady) return nullptr;  // a candidate until it is drawn at this size again
@@ -66,13 +66,22 @@ void SdlScaledPictureCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterat
 }
 
 void SdlScaledPictureCache::endFrame(uint64_t frame) {
+    // A pulse leaves hundreds of remembered sizes: looking them over every few frames is enough.
+    if (frame % kSweepFrames == 0) sweep(frame);
+    dropOldestBeyondBound();
+}
+
+void SdlScaledPictureCache::sweep(uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
-        // Candidates go after a frame without them; kept pictures after a while.
-        const uint64_t idle = it->second.texture ? kIdleFrames : 1;
+        // Candidates go once they are not remembered; kept pictures after a while.
+        const uint64_t idle = it->second.texture ? kIdleFrames : kRecallFrames;
         if (it->second.lastFrame + idle < frame) drop(it);
         it = next;
     }
+}
+
+void SdlScaledPictureCache::dropOldestBeyondBound() {
     while (bytes_ > kMaxBytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {

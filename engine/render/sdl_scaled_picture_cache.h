@@ -1,4 +1,4 @@
-// Scaled copies of pictures for the software renderer: a part of a picture drawn at the same size frame after frame (a popup's stretched panel) is scaled once and then copied, for the same pixels.
+// Scaled copies of pictures for the software renderer: a part of a picture drawn at the same size frame after frame (a popup's stretched panel), or at sizes that keep coming back (the focused button's pulse), is scaled once per size and then copied, for the same pixels.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,11 @@ namespace engine {
 
 // The software renderer scales a smooth, blended copy by stretching the part into a scratch
 // picture of the destination's size and then blending that: every frame, for every stretched
-// part. This cache keeps the stretched picture of a part that was drawn at the same size in the
-// frame before too, made exactly as the renderer makes it (SDL_SoftStretchLinear into the
-// source's format), so blending it unscaled gives the renderer's pixels without the stretch.
-// Parts that change size every frame (a pulsing button) are not kept.
+// part. This cache keeps the stretched picture of a part that was drawn at the same size within
+// the last kRecallFrames frames too, made exactly as the renderer makes it (SDL_SoftStretchLinear
+// into the source's format), so blending it unscaled gives the renderer's pixels without the
+// stretch. A pulsing button passes through the same sizes several times a second and is kept
+// size by size; parts that grow or shrink once (a popup zooming in) are not kept.
 class SdlScaledPictureCache {
 public:
     struct Key {
@@ -32,8 +33,8 @@ public:
     SdlScaledPictureCache& operator=(const SdlScaledPictureCache&) = delete;
 
     // The stretched picture for this part in frame `frame`, made from `source` (a readable
-    // texture) when the same part was asked for in the frame before; null when it is not kept
-    // (yet), and the caller copies as usual.
+    // texture) when the same part was asked for within the last kRecallFrames frames; null when
+    // it is not kept (yet), and the caller copies as usual.
     SDL_Texture* find(const Key& key, SDL_Texture* source, uint64_t frame);
     // Frees the pictures not drawn for a while, and the oldest beyond the memory bound.
     void endFrame(uint64_t frame);
@@ -41,6 +42,9 @@ public:
     size_t bytes() const { return bytes_; }
 
     static constexpr uint64_t kIdleFrames = 120;
+    // How long a size drawn once is remembered: longer than one beat of a pulse.
+    static constexpr uint64_t kRecallFrames = 60;
+    static constexpr uint64_t kSweepFrames = 8;
     static constexpr size_t kMaxBytes = 16u << 20;
     static constexpr int kMaxPixels = 2048 * 2048;
 
@@ -54,6 +58,8 @@ private:
         size_t bytes = 0;
     };
     SDL_Texture* make(const Key& key, SDL_Texture* source);
+    void sweep(uint64_t frame);
+    void dropOldestBeyondBound();
     void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
 
     SDL_Renderer* renderer_;

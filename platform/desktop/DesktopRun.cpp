@@ -18,7 +18,7 @@
 #include "engine/director/director.h"
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
-#include "engine/render/fingerprint_canvas.h"
+#include "engine/render/sdl_damage_canvas.h"
 #include "engine/render/sdl_canvas.h"
 #include "engine/render/sdl_font_library.h"
 #include "game/app/GameFrontDoor.h"
@@ -125,7 +125,8 @@ private:
     void handleEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     // Draws the frame the director just stepped through the SDL canvas, with the help view over it,
-    // unless both are the same as on screen; true when it was drawn (and should be presented).
+    // unless both are the same as on screen; true when it was drawn (and should be presented, only
+    // `presentOnly_` when that is set).
     bool drawIfChanged(bool screenshotDue);
     // The window's own keys and the help view's mouse and keys; true when the game must not see the event.
     bool handleWindowInput(const SDL_Event& event);
@@ -135,11 +136,15 @@ private:
     const RunEnd end_;
     DesktopWindow window_;
     std::unique_ptr<engine::SdlCanvas> canvas_;
-    // The director steps every frame into the fingerprint; only a changed frame is drawn again.
-    std::unique_ptr<engine::FingerprintCanvas> fingerprint_;
+    // The director steps every frame into the damage canvas; only a changed frame is drawn again,
+    // and on a window that keeps its picture only where it changed (the focused button pulses
+    // forever: redrawing the whole window for it would keep a core busy).
+    std::unique_ptr<engine::DamageCanvas> damage_;
+    uint64_t damagedFrames_ = 0;
     engine::SdlSoundEngine* sound_ = nullptr;  // the shared sound engine, while this session runs
-    uint64_t fingerprintedFrames_ = 0;
     bool redrawNeeded_ = true;  // the window was exposed, resized or restored
+    bool helpShown_ = false;    // the help view was drawn over the picture on screen
+    std::optional<SDL_Rect> presentOnly_;
     // The web view the help popup opens; drawn over the game's frame.
     HelpPageView helpView_;
     DesktopInputRouter input_;
@@ -219,8 +224,8 @@ bool DesktopSession::start(RunResult& result) {
     } else {
         director.clock().useWallClock();
     }
-    fingerprint_ = std::make_unique<engine::FingerprintCanvas>(canvas_.get());
-    director.setCanvas(fingerprint_.get());
+    damage_ = std::make_unique<engine::DamageCanvas>(canvas_.get());
+    director.setCanvas(damage_.get());
     // The game leaves through the director's end (the main menu's back key, an exit button).
     director.setEndHandler([this] { running_ = false; });
 
@@ -257,6 +262,7 @@ void DesktopSession::updateGeometry() {
     window_.windowSize(windowWidth, windowHeight);
     window_.pixelSize(pixelWidth, pixelHeight);
     input_.setWindowGeometry(windowWidth, windowHeight, pixelWidth, pixelHeight);
+    if (damage_) damage_->setTargetSize(pixelWidth, pixelHeight);
     // The view metrics keep the design resolution and its show-all policy: a new frame size gives a
     // new uniform scale and new letterbox bars.
     engine::ViewMetrics& view = engine::ViewMetrics::shared();
@@ -384,7 +390,11 @@ RunResult DesktopSession::run() {
                 result.screenshotSaved = window_.saveScreenshot(options_.screenshotFile);
                 if (!result.screenshotSaved) result.exitCode = 1;
             }
-            window_.present();
+            if (presentOnly_) {
+                window_.presentPart(*presentOnly_);
+            } else {
+                window_.present();
+            }
             if (++result.presentedFrames == 1) {
                 // On the monotonic clock, so a launcher can tell how long the start took.
                 timespec now{};
@@ -407,18 +417,33 @@ RunResult DesktopSession::run() {
 }
 
 bool DesktopSession::drawIfChanged(bool screenshotDue) {
-    const bool stepped = fingerprint_->framesDone() != fingerprintedFrames_;
-    fingerprintedFrames_ = fingerprint_->framesDone();
-    if (minimised_) return false;
+    const uint64_t stepped = damage_->framesDone() - damagedFrames_;
+    damagedFrames_ = damage_->framesDone();
+    presentOnly_.reset();
+    if (minimised_) {
+        // What the damage canvas compares the next frame with was never drawn.
+        if (stepped > 0) damage_->invalidate();
+        return false;
+    }
     // An unchanged frame is neither drawn nor presented: the window keeps showing the last one, and
     // the loop sleeps until the next frame is due.
-    const bool changed = stepped && fingerprint_->lastFrameChanged();
+    const bool changed = stepped > 0 && damage_->lastFrameChanged();
     if (!changed && !redrawNeeded_ && !screenshotDue && !helpView_.needsRedraw()) return false;
+    // Only the damage, when the window still shows the frame before this one and nothing else: the
+    // help view is drawn over the game, so while it is open, and once after, all of it is drawn.
+    const bool part = changed && stepped == 1 && !damage_->wholeTargetDamaged() && window_.keepsPicture() &&
+                      !redrawNeeded_ && !screenshotDue && !helpView_.isOpen() && !helpShown_;
     redrawNeeded_ = false;
     engine::Director& director = engine::Director::shared();
+    if (part) {
+        presentOnly_ = damage_->damage();
+        canvas_->setDrawLimit(&*presentOnly_);
+    }
     director.setCanvas(canvas_.get());
     director.drawScene();
-    director.setCanvas(fingerprint_.get());
+    director.setCanvas(damage_.get());
+    canvas_->setDrawLimit(nullptr);
+    helpShown_ = helpView_.isOpen();
     helpView_.drawOnto(window_.renderer());
     return true;
 }
@@ -447,7 +472,7 @@ void DesktopSession::shutDown() {
         launched_ = false;
     }
     director.setCanvas(nullptr);
-    fingerprint_.reset();
+    damage_.reset();
     canvas_.reset();
     engine::SoundEngine::setShared(nullptr);
     sound_ = nullptr;

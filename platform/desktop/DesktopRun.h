@@ -16,9 +16,13 @@ namespace desktop_host {
 //    sound device and the game pads start once the first frame is out.
 //  - Frames: one director frame per 1/60 s (FramePacer); with --seed the game clock is virtual and
 //    every frame is exactly one interval, so a run with the same seed and script replays exactly.
-//    Every frame steps time and the scenes into a fingerprint canvas; only a frame whose
-//    fingerprint changed (or after an expose, a resize, a restore, or for a screenshot) is drawn
-//    through the SDL canvas and presented, so an idle screen costs next to nothing.
+//    Every frame steps time and the scenes into a damage canvas; only a frame that changed (or
+//    after an expose, a resize, a restore, or for a screenshot) is drawn through the SDL canvas and
+//    presented, so an idle screen costs next to nothing. On the software renderer, which keeps the
+//    window's picture, a changed frame is redrawn and shown only in the rectangle where it changed
+//    (the focused button's pulse is a few percent of the window); after an expose, a resize, a new
+//    screen, for a screenshot and while the help view is open, all of it is. The window draws in
+//    software when its accelerated renderer rasterises on the processor (Mesa's llvmpipe).
 //  - Input (DesktopInput.h): keys and pad buttons go down the key path as the phone's key codes,
 //    auto-repeats are dropped, the left button is touch 0 through the view metrics.
 //  - Window: a size change sets the frame size (the design resolution and its show-all bars follow);

@@ -1,6 +1,8 @@
 // Opens and closes the SDL2 window and renderer of the desktop host.
 #include "platform/desktop/DesktopWindow.h"
 
+#include <cstring>
+
 #include "engine/base/log.h"
 #include "engine/render/sdl_screenshot.h"
 
@@ -8,7 +10,32 @@ namespace desktop_host {
 
 namespace {
 constexpr const char* kLogTag = "desktop.Window";
+
+// The GL renderer's rasteriser when it is a program on the processor (Mesa's, under a bare X
+// server or without a graphics driver), else null. Such a renderer redraws the whole window every
+// frame, slower than the software renderer, which can also redraw and show just what changed.
+const char* processorRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return nullptr;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return nullptr;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (std::strstr(name, software)) return name;
+    }
+    return nullptr;
 }
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    // The window's surface in the X server's shared memory, not in a GL texture that the processor
+    // would draw whole onto the screen at every present (unless SDL_FRAMEBUFFER_ACCELERATION says so).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
 
 DesktopWindow::~DesktopWindow() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -42,9 +69,16 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        if (const char* rasteriser = processorRasteriser(renderer_)) {
+            engine::logDebug(kLogTag, "The accelerated renderer draws on the processor (%s); drawing in software", rasteriser);
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = createSoftwareRenderer(window_);
+        }
+    }
     if (renderer_ == nullptr) {
         engine::logDebug(kLogTag, "No accelerated renderer (%s); drawing in software", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = createSoftwareRenderer(window_);
     }
     if (renderer_ == nullptr) {
         engine::logDebug(kLogTag, "No renderer for the window: %s", SDL_GetError());
@@ -52,6 +86,7 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        keepsPicture_ = info.name != nullptr && std::strcmp(info.name, "software") == 0;
         int pixelWidth = 0, pixelHeight = 0;
         pixelSize(pixelWidth, pixelHeight);
         engine::logDebug(kLogTag, "Window %dx%d (%dx%d pixels), video driver %s, renderer %s", width, height,
@@ -110,6 +145,20 @@ bool DesktopWindow::saveScreenshot(const std::string& path) const {
 
 void DesktopWindow::present() {
     if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+void DesktopWindow::presentPart(const SDL_Rect& pixels) {
+    if (renderer_ == nullptr) return;
+    if (!keepsPicture_) {
+        present();
+        return;
+    }
+    // What the software renderer's present does, for one rectangle of the window's surface.
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, &pixels, 1) != 0) {
+        engine::logDebug(kLogTag, "Part of the window cannot be shown (%s); showing all of it", SDL_GetError());
+        present();
+    }
 }
 
 }  // namespace desktop_host

@@ -15,7 +15,8 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // Starts SDL's video and opens a resizable window with an accelerated renderer, or the software
-    // renderer when no accelerated one opens (the offscreen video driver, a bare X server). False,
+    // renderer when no accelerated one opens (the offscreen video driver, a bare X server) or the
+    // accelerated one rasterises on the processor itself (SDL_RENDER_DRIVER still chooses). False,
     // after a log line, when no window or renderer opens.
     bool open(const std::string& title, int width, int height);
     // Starts SDL's game-pad support, once: the pads already plugged in arrive as device-added
@@ -41,6 +42,11 @@ public:
     // Saves what has been drawn since the last present (call it before present()).
     bool saveScreenshot(const std::string& path) const;
     void present();
+    // Whether what was drawn stays drawn after a present (the software renderer draws into the
+    // window's own surface), so that a frame may redraw only a part of it.
+    bool keepsPicture() const { return keepsPicture_; }
+    // Shows only this rectangle (pixels, y down) of what was drawn; for a window that keeps its picture.
+    void presentPart(const SDL_Rect& pixels);
     // Hides the window and forgets it without closing anything: for a process about to end, whose
     // end closes the window, the renderer and SDL's video far sooner than closing them would.
     void abandon();
@@ -51,6 +57,7 @@ private:
     bool videoStarted_ = false;
     bool gamePadsStarted_ = false;
     bool gamePadsTried_ = false;
+    bool keepsPicture_ = false;
     // The window's size before it went fullscreen, given back when it leaves.
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;

@@ -1,4 +1,4 @@
-// On the software renderer a stretched, blended part drawn at one size frame after frame is scaled once and then copied, with the pixels the renderer's own scaling gives; parts that change size are scaled every frame.
+// On the software renderer a stretched, blended part drawn at one size frame after frame, or at sizes that come back (a pulse), is scaled once per size and then copied, with the pixels the renderer's own scaling gives; parts that keep growing are scaled every frame.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -72,5 +72,23 @@ TEST_F(ScaledPictureCache, a_panel_that_grows_every_frame_is_scaled_every_frame)
         panel->setContentSize(Size(310.0f + 7.0f * float(i), 190.0f + 5.0f * float(i)));
         frame();
         EXPECT_EQ(picture.canvas().frameStats().scaledFromCache, 0u) << "frame " << i;
+    }
+}
+
+TEST_F(ScaledPictureCache, a_panel_that_pulses_through_the_same_sizes_is_kept_size_by_size_with_the_same_pixels) {
+    // A focused button's pulse: a beat of sizes that differ frame to frame and come back.
+    const Size beat[] = {Size(310, 190), Size(318, 195), Size(326, 200), Size(318, 195)};
+    std::vector<std::vector<Color4B>> firstBeat;
+    for (const Size& size : beat) {
+        panel->setContentSize(size);
+        firstBeat.push_back(frame());
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        panel->setContentSize(beat[i]);
+        const std::vector<Color4B> again = frame();
+        EXPECT_GE(picture.canvas().frameStats().scaledFromCache, 5u) << "size " << i << " of the second beat";
+        size_t differing = 0;
+        for (size_t p = 0; p < again.size(); ++p) differing += !(again[p] == firstBeat[i][p]);
+        EXPECT_EQ(differing, 0u) << "size " << i << ": the kept pictures differ from the renderer's scaling";
     }
 }

@@ -1,0 +1,83 @@
+// The damage canvas: draws nothing, keeps what each frame drew (which picture, where, under which clip) and finds the rectangle of target pixels in which a frame differs from the one before, so a host redraws only that part of a picture it keeps.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/canvas.h"
+#include "engine/render/sdl_quad_mapping.h"
+
+namespace engine {
+
+// A frame is a sequence of drawings, each a picture with its corners, tint and clip. Outside the
+// drawings that differ from the frame before (in the old place and the new), every pixel is made
+// by the same drawings in the same order, so it shows what it showed. The damage is the box of
+// those drawings, grown until every drawing that reaches into it and that the SDL canvas might not
+// draw exactly when cut (anything scaled, turned or mirrored, triangles, text pictures) lies wholly
+// inside: the SDL canvas limited to the damage (SdlCanvas::setDrawLimit) then draws there the
+// pixels of a whole frame.
+class DamageCanvas : public Canvas {
+public:
+    // `downstream` hears forgetText (the canvas that really draws keeps the labels' pictures).
+    // Not owned; may be null.
+    explicit DamageCanvas(Canvas* downstream = nullptr) : downstream_(downstream) {}
+
+    // The target's size in pixels, mapped onto as the SDL canvas maps it; 0 × 0 (the default)
+    // means the frame size.
+    void setTargetSize(int width, int height);
+
+    void beginFrame(const FrameInfo& frame) override;
+    void endFrame() override;
+    void drawQuad(const Quad& quad) override;
+    void drawText(const TextRun& text) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+    void forgetText(const void* owner) override;
+
+    // The last finished frame's damage in target pixels (y down), inside the target; empty when
+    // it shows what the frame before showed.
+    const SDL_Rect& damage() const { return damage_; }
+    bool lastFrameChanged() const { return damage_.w > 0 && damage_.h > 0; }
+    // Whether the damage is the whole target (the first frame, a new geometry, after invalidate()).
+    bool wholeTargetDamaged() const { return whole_; }
+    uint64_t framesDone() const { return frames_; }
+    // The next frame is damaged everywhere whatever it holds (the window was exposed or resized).
+    void invalidate() { invalid_ = true; }
+
+    // Pixels of margin around each drawing's corners (smooth sampling and turned copies reach
+    // a little past them).
+    static constexpr int kMargin = 2;
+
+private:
+    struct Drawing {
+        uint64_t what = 0;    // picture, corners, tint and clip summed up
+        SDL_Rect bounds{};    // pixels it may touch
+        bool exact = false;   // drawn texel for pixel: cut anywhere, it gives the same pixels
+    };
+    struct Clip {
+        SDL_Rect pixels{};
+        uint64_t what = 0;
+    };
+
+    void add(uint64_t what, const Point corners[4], bool exact);
+    bool landsTexelForPixel(const Quad& quad, const Point pixels[4]) const;
+    void findDamage();
+    void growOverCutDrawings();
+
+    Canvas* downstream_;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    int outputWidth_ = 0, outputHeight_ = 0;
+    DesignToPixels mapping_;
+    uint64_t geometry_ = 0, lastGeometry_ = 0;
+    std::vector<Clip> clips_;
+    std::vector<Drawing> drawings_, lastDrawings_;
+    SDL_Rect damage_{0, 0, 0, 0};
+    bool whole_ = true;
+    bool invalid_ = true;
+    bool inFrame_ = false;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace engine
