@@ -21,7 +21,9 @@ public:
     virtual void startWithTarget(Node* target);
     // Called when the action is removed or finished.
     virtual void stop();
-    virtual bool isDone() const = 0;
+    // Not virtual: the manager and every sequence ask it at each step. Timed and instant actions
+    // set done_ when they finish; an action that never finishes (RepeatForever) leaves it false.
+    bool isDone() const { return done_; }
     // Advances by dt seconds and returns the part of dt not used because the action finished (0
     // while it runs).
     virtual double advance(double dt) = 0;
@@ -36,6 +38,7 @@ protected:
     Node* target_ = nullptr;          // not retained: the action manager retains the node
     Node* originalTarget_ = nullptr;
     int tag_ = kActionTagInvalid;
+    bool done_ = false;
 };
 
 // An action with a known duration (0 for instant ones).
@@ -52,7 +55,6 @@ protected:
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return done_; }
     double advance(double dt) override;
     // t in [0, 1] (back-easing may pass values outside it).
     virtual void update(float t) = 0;
@@ -61,19 +63,14 @@ public:
 protected:
     bool initWithDuration(float duration);
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 // An action that happens at once, on its first step.
 class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return done_; }
     double advance(double dt) override;
     virtual void execute() = 0;
-
-protected:
-    bool done_ = false;
 };
 
 }  // namespace engine

@@ -143,19 +143,23 @@ void ActionManager::update(float dt) {
         ++frame_;
         updating_ = true;
         // Targets and actions added during the frame are appended and skipped by their frame mark.
+        const uint64_t frame = frame_;
         for (size_t ti = 0; ti < targets_.size(); ++ti) {
             TargetEntry* t = targets_[ti].get();
             if (t->paused) continue;
             for (size_t ai = 0; ai < t->actions.size(); ++ai) {
-                if (t->actions[ai].removed || t->actions[ai].addedFrame == frame_) continue;
-                RefPtr<Action> action = t->actions[ai].action;
+                const Entry& entry = t->actions[ai];
+                if (entry.removed || entry.addedFrame == frame) continue;
+                // No extra reference for the step: an entry removed during it keeps its action
+                // until the purge after the frame, and entries only move (never go) before that.
+                Action* action = entry.action.get();
                 action->advance(dt);
                 // The vector may have grown while the action ran; index again.
                 Entry& e = t->actions[ai];
                 if (!e.removed && action->isDone()) {
                     e.removed = true;
                     purgeNeeded_ = true;
-                    stopEntry(action.get());
+                    stopEntry(action);
                 }
                 if (t->paused) break;
             }

@@ -69,7 +69,6 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    bool isDone() const override { return false; }
     double advance(double dt) override;
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 

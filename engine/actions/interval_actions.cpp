@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/scheduler/scheduler.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,17 @@ DelayTime* DelayTime::create(float duration) {
     auto* a = new DelayTime;
     a->initWithDuration(duration);
     return make(a);
+}
+
+double DelayTime::advance(double dt) {
+    // ActionInterval::advance with its update calls left out (they do nothing here).
+    if (done_) return dt;
+    elapsed_ += dt;
+    if (elapsed_ >= duration_ - kTimeEpsilon) {
+        done_ = true;
+        return std::max(0.0, elapsed_ - duration_);
+    }
+    return 0;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 class MoveTo : public ActionInterval {
 public:
     static MoveTo* create(float duration, const Point& position);  // autoreleased
+    // Another end, for a move that is kept and run again (set it while the move is not running).
+    void setEndPosition(const Point& position) { end_ = position; }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -85,6 +87,9 @@ protected:
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float duration);
+    // The same time keeping as every timed action, without working out the fraction of the
+    // duration for an update that does nothing: a round spends most of its frames in waits.
+    double advance(double dt) override;
     void update(float) override {}
 };
 

@@ -12,6 +12,34 @@
 
 namespace engine {
 namespace {
+// The children as a walk (enter, exit, cleanup) starts, each held for the walk: a callback may
+// add or remove children. Most nodes have none or a few, held here without an allocation.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const std::vector<Node*>& children) : size_(children.size()) {
+        if (size_ > kInline) more_.assign(children.begin(), children.end());
+        Node** held = data();
+        for (size_t i = 0; i < size_; ++i) {
+            held[i] = children[i];
+            held[i]->retain();
+        }
+    }
+    ~ChildrenSnapshot() {
+        Node** held = data();
+        for (size_t i = 0; i < size_; ++i) held[i]->release();
+    }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+    Node* const* begin() const { return size_ > kInline ? more_.data() : inline_; }
+    Node* const* end() const { return begin() + size_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    Node** data() { return size_ > kInline ? more_.data() : inline_; }
+    size_t size_;
+    Node* inline_[kInline];
+    std::vector<Node*> more_;
+};
 constexpr const char* kLogTag = "engine.node";
 std::atomic<int64_t> gLiveNodes{0};
 uint64_t gNextArrival = 0;
@@ -199,30 +227,30 @@ void Node::onEnter() {
     running_ = true;
     resumeSchedulerAndActions();
     // A copy: an onEnter may add or remove children.
-    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
-    for (auto& child : children)
+    const ChildrenSnapshot children(children_);
+    for (Node* child : children)
         if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
-    for (auto& child : children)
+    const ChildrenSnapshot children(children_);
+    for (Node* child : children)
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
-    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
-    for (auto& child : children)
+    const ChildrenSnapshot children(children_);
+    for (Node* child : children)
         if (child->parent_ == this && child->running_) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
-    for (auto& child : children) child->cleanup();
+    const ChildrenSnapshot children(children_);
+    for (Node* child : children) child->cleanup();
 }
 
 Action* Node::runAction(Action* action) {

@@ -218,7 +218,8 @@ void Scheduler::update(float rawDt) {
     ++frame_;
     updating_ = true;
     runUpdates(dt);
-    runTimers(dt);
+    // Most frames of the table have no timer at all: no call then.
+    if (!timers_.empty()) runTimers(dt);
     updating_ = false;
     purge();
     sortUpdatesIfScheduledDuringTheFrame();

@@ -1,9 +1,15 @@
 // A playing card on the table: rank, suit and points, its face composed from frames of the table atlas.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/interval_actions.h"
 #include "engine/scene/sprite.h"
+
+class Player;
+class Rules;
 
 // Frames of a card in "Sprites/k2velements.plist".
 inline constexpr const char* kCardFaceFrame = "k2vcard";
@@ -48,6 +54,17 @@ public:
     // a card that was the hole card in an earlier round later flies face up without flipping.
     bool mTurnsFaceUpOnLanding = true;
     // The face decorations are this sprite's own children (getChildren()).
+
+    // Its flights off the shoe (Rules::CardAnimation), built on its first deal and run again on
+    // every later one: [0] lands face down, [1] flips face up. The slide's end and the hand are
+    // those of the deal that runs it.
+    struct Flight {
+        engine::RefPtr<engine::Sequence> steps;
+        engine::RefPtr<engine::MoveTo> slide;
+        const Rules* rules = nullptr;          // whose callbacks it runs
+        std::shared_ptr<Player*> hand;         // shared with the callbacks of these steps
+    };
+    Flight mFlights[2];
 
 protected:
     Card() = default;

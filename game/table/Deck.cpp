@@ -74,11 +74,14 @@ void Deck::Shuffle() {
     do_srand48(static_cast<int>(engine::Director::shared().clockWholeSeconds()));
     int perm[kDeckSize];
     bool used[kDeckSize] = {};
+    // Draws until every position came up once, keeping each position the first time. Written
+    // without a branch on "seen before" (which comes out either way at random): a position seen
+    // before is written at i and overwritten by the next new one.
     for (int i = 0; i < kDeckSize;) {
         const int k = static_cast<int>(do_lrand48() % kDeckSize);
-        if (used[k]) continue;
+        perm[i] = k;
+        i += used[k] ? 0 : 1;
         used[k] = true;
-        perm[i++] = k;
     }
     // The permutation is applied as one: the card now at j is the one that was at perm[j]. (Swapping
     // the cards at perm[i] and j in turn would leave the top of the shoe mostly holding what lay near

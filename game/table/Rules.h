@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "QIMExtensions/QIMCommon/Textbox/CCText.h"
+#include "game/table/Card.h"
 #include "game/table/Deck.h"
 #include "game/table/Player.h"
 #include "game/table/RoundVerdict.h"
@@ -102,6 +103,8 @@ public:
     // --- card flights ---
     // Flies a card that is already in the hand from `from` to `to` (the hand's card-node space).
     void CardAnimation(Player* hand, Card* card, engine::Point from, engine::Point to);
+    // The steps of a card's flight, built once per card (and face-up or not).
+    Card::Flight makeFlight(bool flips);
     // The end of the flight proper: upright, full size.
     void cardTransAnimFinish(engine::Node* card, void* hand);
     // The middle of the flip: the face shows again.

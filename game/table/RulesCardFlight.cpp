@@ -1,6 +1,8 @@
 // Card flights: a dealt card jumps off the shoe, slides and straightens into its hand, flips face up, and its landing paces the round.
 #include "game/table/Rules.h"
 
+#include <memory>
+
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
@@ -32,14 +34,29 @@ void Rules::CardAnimation(Player* hand, Card* card, engine::Point from, engine::
     card->setRotation(kStartRotation);
 
     // One sequence from the shoe to "ready", so the timings are exact to the frame: a face-down
-    // card is ready 0.15 s after the start, a flipping one 0.85 s after it.
+    // card is ready 0.15 s after the start, a flipping one 0.85 s after it. Every deal of the card
+    // runs the same sequence again (a run starts every step afresh from where the card stands);
+    // building ten actions and their callbacks for each card dealt cost more than the flight.
+    Card::Flight& flight = card->mFlights[flips ? 1 : 0];
+    // Still flying (never, as the table deals: a card leaves the shoe once a round): a new one.
+    if (!flight.steps || flight.rules != this || flight.steps->getTarget()) flight = makeFlight(flips);
+    *flight.hand = hand;
+    flight.slide->setEndPosition(to);
+    card->runAction(flight.steps.get());
+}
+
+Card::Flight Rules::makeFlight(bool flips) {
+    Card::Flight flight;
+    flight.rules = this;
+    flight.slide = engine::MoveTo::create(kSlideTime, engine::Point());
+    flight.hand = std::make_shared<Player*>(nullptr);
+    auto hand = [cell = flight.hand] { return static_cast<void*>(*cell); };
     std::vector<engine::FiniteTimeAction*> steps = {
         engine::Spawn::create({engine::MoveBy::create(kJumpTime, kJumpBy),
                                engine::ScaleBy::create(kJumpTime, kJumpScaleBy)}),
-        engine::Spawn::create({engine::MoveTo::create(kSlideTime, to),
-                               engine::RotateBy::create(kSlideTime, kSlideRotateBy)}),
-        engine::CallFuncND::create([this](engine::Node* node, void* data) { cardTransAnimFinish(node, data); }, hand),
-        engine::CallFuncND::create([this](engine::Node* node, void* data) { firstcall(node, data); }, hand),
+        engine::Spawn::create({flight.slide.get(), engine::RotateBy::create(kSlideTime, kSlideRotateBy)}),
+        engine::CallFuncN::create([this, hand](engine::Node* node) { cardTransAnimFinish(node, hand()); }),
+        engine::CallFuncN::create([this, hand](engine::Node* node) { firstcall(node, hand()); }),
     };
     if (flips) {
         steps.push_back(engine::ScaleTo::create(kFlipHalfTime, 0, 1));
@@ -48,7 +65,8 @@ void Rules::CardAnimation(Player* hand, Card* card, engine::Point from, engine::
         steps.push_back(engine::DelayTime::create(kRestAfterFlip));
     }
     steps.push_back(engine::CallFuncN::create([this](engine::Node* node) { cardAnimationmFinish(node); }));
-    card->runAction(engine::Sequence::create(steps));
+    flight.steps = engine::Sequence::create(steps);
+    return flight;
 }
 
 void Rules::cardTransAnimFinish(engine::Node* card, void* hand) {

@@ -142,6 +142,7 @@ private:
     // forever: redrawing the whole window for it would keep a core busy).
     std::unique_ptr<engine::DamageCanvas> damage_;
     uint64_t damagedFrames_ = 0;
+    engine::SdlSoundEngine* sound_ = nullptr;  // the shared sound engine, while this session runs
     bool redrawNeeded_ = true;  // the window was exposed, resized or restored
     bool helpShown_ = false;    // the help view was drawn over the picture on screen
     std::optional<SDL_Rect> presentOnly_;
@@ -215,7 +216,10 @@ bool DesktopSession::start(RunResult& result) {
     if (options_.fullscreen) window_.setFullscreen(true);
     // The canvas first: building it installs the font metrics every label measures with.
     canvas_ = std::make_unique<engine::SdlCanvas>(window_.renderer());
-    engine::SoundEngine::setShared(std::make_unique<engine::SdlSoundEngine>());
+    // The sound device opens after the first frame (as the game pads start).
+    auto sound = std::make_unique<engine::SdlSoundEngine>(engine::SdlSoundEngine::DeviceOpening::Later);
+    sound_ = sound.get();
+    engine::SoundEngine::setShared(std::move(sound));
 
     engine::Director& director = engine::Director::shared();
     if (options_.clockStart) {
@@ -404,8 +408,9 @@ RunResult DesktopSession::run() {
                                  static_cast<long long>(now.tv_sec), now.tv_nsec);
             }
         }
-        // Pads (and the sound device) wait until the first frame is out.
+        // Pads and the sound device wait until the first frame is out.
         window_.startGamePads();
+        if (sound_ != nullptr) sound_->openDevice();
         if (screenshotAfterDue) quitAfterFrame = true;
 
         if (options_.frameLimit && result.frames >= *options_.frameLimit) quitAfterFrame = true;
@@ -483,6 +488,7 @@ void DesktopSession::shutDown() {
     damage_.reset();
     canvas_.reset();
     engine::SoundEngine::setShared(nullptr);
+    sound_ = nullptr;
 }
 
 }  // namespace

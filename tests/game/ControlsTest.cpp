@@ -7,7 +7,10 @@
 #include "game/app/ScreenFlowHandler.h"
 #include "game/screens/PauseMenuPopUpScene.h"
 
+#include <cstdio>
 #include <functional>
+
+#include "game/table/IntToString.h"
 
 using Controls = TableTest;
 
@@ -75,6 +78,20 @@ TEST_F(Controls, chips_move_their_value_from_the_credits_to_the_bet_within_the_l
         EXPECT_EQ(table.stackAmount(), c.betAfter);
         EXPECT_TRUE(HeadlessTable::Shows(scene().mSliderText, c.message)) << table.sliderMessage();
         EXPECT_EQ(effects(), std::vector<std::string>{"blbet"});  // a refusal plays only the chip
+    }
+}
+
+// Amounts and totals are written as "%d" writes them and read back as they were written.
+TEST_F(Controls, every_amount_is_written_as_printf_writes_it_and_reads_back_the_same) {
+    const int values[] = {0, 1, -1, 9, 10, 99, 100, 1000, 12345, -500, 2147483647, -2147483647 - 1};
+    for (int value : values) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%d", value);
+        EXPECT_EQ(intTostring(value), expected) << value;
+        EXPECT_EQ(Player::intTostring(value), expected) << value;
+        WriteAmount(scene().mWinLabel, value);
+        EXPECT_EQ(scene().mWinLabel->getString(), expected) << value;
+        EXPECT_EQ(ReadAmount(scene().mWinLabel), value) << value;
     }
 }
 

@@ -122,6 +122,44 @@ TEST_F(TimingsAndSounds, the_table_preloads_its_effects_when_it_opens) {
     }
 }
 
+// A card keeps its flight from deal to deal: dealt again in a later round, to another hand or
+// another place in it, it lands there upright and face up, and its hand is recentred as always.
+TEST_F(TimingsAndSounds, a_card_dealt_again_in_a_later_round_lands_in_its_new_place_face_up) {
+    const struct {
+        std::vector<std::string> shoe;
+        bool toDealer;
+        size_t index;  // its place in the hand
+        int total;     // the hand's total once the card is in
+    } rounds[] = {
+        {{"10S", "7H", "9D", "8C"}, false, 0, 17},
+        {{"7H", "10S", "9D", "8C"}, false, 1, 17},
+        {{"7H", "2C", "9D", "10S"}, true, 1, 10},
+        {{"10S", "7H", "9D", "8C"}, false, 0, 17},
+    };
+    Card* ten = card("10S");
+    for (size_t r = 0; r < std::size(rounds); ++r) {
+        dealAndSettleIn(50, rounds[r].shoe);
+        Player& hand = rounds[r].toDealer ? dealer() : player();
+        ASSERT_LT(rounds[r].index, hand.mHand.size()) << "round " << r;
+        EXPECT_EQ(hand.mHand[rounds[r].index], ten) << "round " << r;
+        EXPECT_EQ(ten->getParent(), hand.mCardNode.get()) << "round " << r;
+        EXPECT_EQ(ten->getPosition(), engine::Point(static_cast<float>(rounds[r].index * Deck::mCardWidth / 2), 0))
+            << "round " << r;
+        EXPECT_FLOAT_EQ(ten->getRotation(), 0) << "round " << r;
+        EXPECT_FLOAT_EQ(ten->getScaleX(), 1.0f) << "round " << r;
+        EXPECT_FLOAT_EQ(ten->getScaleY(), 1.0f) << "round " << r;
+        EXPECT_TRUE(showsFrame(ten, "k2vcard")) << "round " << r;
+        EXPECT_EQ(ten->numberOfRunningActions(), 0u) << "round " << r;
+        EXPECT_EQ(rounds[r].toDealer ? table.dealerTotal() : table.playerTotal(), rounds[r].total) << "round " << r;
+        const int w = Deck::mCardWidth;
+        const int n = hand.CardCount();
+        EXPECT_FLOAT_EQ(hand.mCardNode->getPositionX(), static_cast<float>(hand.mCardX - ((w / 2) * (n - 1) + w) / 2 + w / 2))
+            << "round " << r << ": the hand is recentred";
+        stand();
+        table.runFor(kRestart);
+    }
+}
+
 TEST_F(TimingsAndSounds, a_card_that_was_a_hole_card_flies_face_up_later_and_is_ready_at_once) {
     // Round one: the 9 of diamonds is the hole card, which does not turn when it lands.
     dealAndSettleIn(50, {"10S", "7H", "9D", "8C"});

@@ -26,23 +26,18 @@ constexpr long kStuckFrames = 120 * 60;
     for (const Card* card : cards) out.push_back(SeenCard{card->mRank, card->mSuit});
 }
 
-// Copies a hand's cards when they changed since the last frame (no allocation otherwise). The
-// unchanged case, three times a frame, stays inline and compares with a plain loop: the vectors'
-// operator== calls memcmp, which for a few pointers costs more than the loop.
+// Copies a hand's cards when they changed since the last frame (no allocation otherwise). A hand
+// only ever takes cards at its end, gives up its last one (a split) or is cleared, so the same
+// count with the same last card is the same hand: the three hands of every frame are compared by
+// that alone, inline.
 inline void Follow(const Player* hand, std::vector<Card*>& seen, std::vector<SeenCard>& out) {
     if (!hand) {
         if (!seen.empty()) Copy({}, seen, out);
         return;
     }
-    const Card* const* cards = hand->mHand.data();
-    const size_t n = hand->mHand.size();
-    if (n == seen.size()) {
-        const Card* const* before = seen.data();
-        size_t i = 0;
-        while (i < n && cards[i] == before[i]) ++i;
-        if (i == n) return;
-    }
-    Copy(hand->mHand, seen, out);
+    const std::vector<Card*>& cards = hand->mHand;
+    if (cards.size() == seen.size() && (cards.empty() || cards.back() == seen.back())) return;
+    Copy(cards, seen, out);
 }
 
 // The face-up cards of the dealer: the hole card only once it is turned.
