@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kMaxSpareTargets = 32;
+}  // namespace
+
 struct ActionManager::Entry {
     RefPtr<Action> action;
     bool removed = false;
@@ -35,7 +39,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     TargetEntry* entry = find(target);
     if (!entry) {
-        auto fresh = std::make_unique<TargetEntry>();
+        std::unique_ptr<TargetEntry> fresh;
+        if (spareTargets_.empty()) {
+            fresh = std::make_unique<TargetEntry>();
+        } else {
+            fresh = std::move(spareTargets_.back());
+            spareTargets_.pop_back();
+        }
         fresh->target = target;
         fresh->keepAlive = target;
         fresh->paused = paused;
@@ -187,6 +197,7 @@ void ActionManager::update(float dt) {
     for (auto it = targets_.begin(); it != targets_.end();) {
         if ((*it)->actions.empty()) {
             released.push_back(std::move((*it)->keepAlive));
+            if (spareTargets_.size() < kMaxSpareTargets) spareTargets_.push_back(std::move(*it));
             it = targets_.erase(it);
         } else {
             ++it;
