@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/scheduler/scheduler.h"
 
@@ -27,7 +28,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     float total = 0;
     for (auto& a : s->actions_) {
         total += a->getDuration();
-        s->waits_.push_back(dynamic_cast<DelayTime*>(a.get()));
+        // DelayTime is final: its exact type is enough.
+        s->waits_.push_back(typeid(*a) == typeid(DelayTime) ? static_cast<DelayTime*>(a.get()) : nullptr);
     }
     s->initWithDuration(total);
     s->autorelease();
