@@ -56,7 +56,20 @@ T* loadOnce(std::map<std::string, T*>& loaded, std::set<std::string>& failed, co
 }
 }  // namespace
 
-SdlSoundEngine::SdlSoundEngine() {
+SdlSoundEngine::SdlSoundEngine(DeviceOpening opening) {
+    if (opening == DeviceOpening::Now) openDevice();
+}
+
+void SdlSoundEngine::openDevice() {
+    if (deviceTried_) return;
+    deviceTried_ = true;
+    // What was asked before is taken now, whether or not the device opens.
+    std::optional<PendingMusic> music = std::move(pendingMusic_);
+    const std::vector<std::string> musicPreloads = std::move(pendingMusicPreloads_);
+    const std::vector<std::string> effectPreloads = std::move(pendingEffectPreloads_);
+    pendingMusic_.reset();
+    pendingMusicPreloads_.clear();
+    pendingEffectPreloads_.clear();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             logDebug(kLogTag, "no audio device (%s): the game goes on silent", SDL_GetError());
@@ -80,6 +93,12 @@ SdlSoundEngine::SdlSoundEngine() {
     Mix_Volume(-1, mixerVolume(effectsVolume_));
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     audible_ = true;
+    for (const std::string& name : musicPreloads) musicFor(name);
+    for (const std::string& name : effectPreloads) effectFor(name);
+    if (music) {
+        playBackgroundMusic(music->name, music->loop);
+        if (music->paused) pauseBackgroundMusic();
+    }
 }
 
 SdlSoundEngine::~SdlSoundEngine() {
@@ -101,10 +120,12 @@ Mix_Chunk* SdlSoundEngine::effectFor(const std::string& name) {
 }
 
 void SdlSoundEngine::preloadEffect(const std::string& name) {
+    if (!deviceTried_) pendingEffectPreloads_.push_back(name);
     if (audible_) effectFor(name);
 }
 
 void SdlSoundEngine::unloadEffect(const std::string& name) {
+    if (!deviceTried_) std::erase(pendingEffectPreloads_, name);
     if (!audible_) return;
     const std::string path = FileUtils::shared().fullPathForFilename(name);
     auto it = effects_.find(path);
@@ -118,6 +139,7 @@ void SdlSoundEngine::unloadEffect(const std::string& name) {
 }
 
 unsigned SdlSoundEngine::playEffect(const std::string& name, bool loop) {
+    if (!deviceTried_) logDebug(kLogTag, "effect %s asked for before the sound device opened: not played", name.c_str());
     if (!audible_) return 0;
     Mix_Chunk* chunk = effectFor(name);
     if (!chunk) return 0;
@@ -184,10 +206,12 @@ Mix_Music* SdlSoundEngine::musicFor(const std::string& name) {
 }
 
 void SdlSoundEngine::preloadBackgroundMusic(const std::string& name) {
+    if (!deviceTried_) pendingMusicPreloads_.push_back(name);
     if (audible_) musicFor(name);
 }
 
 void SdlSoundEngine::playBackgroundMusic(const std::string& name, bool loop) {
+    if (!deviceTried_) pendingMusic_ = PendingMusic{name, loop, false};
     if (!audible_) return;
     Mix_Music* music = musicFor(name);
     if (!music) return;
@@ -216,6 +240,7 @@ void SdlSoundEngine::releaseCurrentMusic() {
 }
 
 void SdlSoundEngine::stopBackgroundMusic(bool releaseData) {
+    if (!deviceTried_) pendingMusic_.reset();
     if (!audible_) return;
     Mix_HaltMusic();
     musicPaused_ = false;
@@ -223,12 +248,14 @@ void SdlSoundEngine::stopBackgroundMusic(bool releaseData) {
 }
 
 void SdlSoundEngine::pauseBackgroundMusic() {
+    if (!deviceTried_ && pendingMusic_) pendingMusic_->paused = true;
     if (!audible_ || !Mix_PlayingMusic()) return;
     Mix_PauseMusic();
     musicPaused_ = true;
 }
 
 void SdlSoundEngine::resumeBackgroundMusic() {
+    if (!deviceTried_ && pendingMusic_) pendingMusic_->paused = false;
     if (!audible_ || !musicPaused_) return;
     Mix_ResumeMusic();
     musicPaused_ = false;

@@ -3,7 +3,9 @@
 
 #include <map>
 #include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/sound_engine_volumes.h"
 
@@ -20,15 +22,23 @@ namespace engine {
 // Opening the audio device may fail (no sound card, SDL_AUDIODRIVER naming a driver that does not
 // exist): the engine then logs one line and stays silent. Every call is still safe, volumes still
 // read back what was set, and nothing reports playing.
+//
+// A window host opens the device after its first frame (DeviceOpening::Later, then openDevice()),
+// so the device's start does not hold that frame up. Until then the volumes, the music asked for
+// (playing, paused or stopped) and the preloads are kept and applied when it opens; an effect asked
+// to play is dropped, as its moment has passed by then.
 class SdlSoundEngine : public SoundEngineVolumes {
 public:
-    SdlSoundEngine();
+    enum class DeviceOpening { Now, Later };
+    explicit SdlSoundEngine(DeviceOpening opening = DeviceOpening::Now);
     ~SdlSoundEngine() override;
     SdlSoundEngine(const SdlSoundEngine&) = delete;
     SdlSoundEngine& operator=(const SdlSoundEngine&) = delete;
 
     // Whether an audio device is open.
     bool isAudible() const { return audible_; }
+    // Opens the audio device of an engine made with DeviceOpening::Later, once.
+    void openDevice();
 
     void preloadBackgroundMusic(const std::string& name) override;
     void playBackgroundMusic(const std::string& name, bool loop) override;
@@ -68,6 +78,16 @@ private:
 
     bool audible_ = false;
     bool startedAudio_ = false;
+    bool deviceTried_ = false;
+    // What was asked before the device opened.
+    struct PendingMusic {
+        std::string name;
+        bool loop = false;
+        bool paused = false;
+    };
+    std::optional<PendingMusic> pendingMusic_;
+    std::vector<std::string> pendingMusicPreloads_;
+    std::vector<std::string> pendingEffectPreloads_;
     std::map<std::string, Mix_Chunk*> effects_;  // by resolved path
     std::map<std::string, Mix_Music*> musics_;   // by resolved path: the current one and preloads
     std::set<std::string> failed_;               // paths that would not load, logged once each

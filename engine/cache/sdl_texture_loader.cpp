@@ -149,7 +149,6 @@ void SdlTextureData::setUnblended(bool unblended, bool opaqueThere) {
     unblended_ = unblended;
 }
 
-namespace {
 // The box of pixels with any alpha in a w x h block of 32-bit pixels, and the largest opaque
 // band found growing out from the ink's middle: the middle row's opaque run through the centre,
 // then as many rows above and below as are opaque across that whole run (a card's rounded
@@ -186,7 +185,6 @@ SdlTextureData::Coverage measureCoverage(const uint8_t* pixels, int pitch, int w
     out.core = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
     return out;
 }
-}  // namespace
 
 const SdlTextureData::Coverage* SdlTextureData::coverage(const SDL_Rect& source) {
     if (!texture_ || !readable_ || source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||

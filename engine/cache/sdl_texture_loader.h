@@ -69,6 +69,10 @@ private:
     std::unordered_map<uint64_t, Coverage> coverages_;
 };
 
+// The coverage of a w × h block of 32-bit pixels whose alpha is under `alphaMask` (any picture in
+// a decoded texture's format, a stretched copy of one too).
+SdlTextureData::Coverage measureCoverage(const uint8_t* pixels, int pitch, int w, int h, Uint32 alphaMask);
+
 // The textures one renderer decoded. SDL textures die with their renderer, so the registry (owned
 // by the canvas, which is destroyed before its renderer) frees them all first; a texture that goes
 // earlier takes its SDL texture with it.

@@ -285,12 +285,20 @@ void SdlCanvas::copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, con
     }
     const SDL_Rect source{plan.srcX, plan.srcY, plan.srcW, plan.srcH};
     const SDL_FRect destination{plan.dstX, plan.dstY, plan.dstW, plan.dstH};
-    if (SDL_Texture* scaled = tintOwner ? scaledPicture(texture, *tintOwner, plan, smooth) : nullptr) {
+    if (const SdlScaledPictureCache::Kept* kept = tintOwner ? scaledPicture(texture, *tintOwner, plan, smooth) : nullptr) {
         // Blended unscaled with the source's tint and blend mode: the renderer's own last step.
+        // It lands pixel for pixel, so a blended one goes in pieces like any such copy.
+        SDL_Texture* scaled = kept->texture;
         SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(scaled, color.a);
-        SDL_SetTextureBlendMode(scaled, tintOwner->blendMode());
-        SDL_RenderCopyF(renderer_, scaled, nullptr, &destination);
+        if (tintOwner->blendMode() == SDL_BLENDMODE_BLEND && kept->measured) {
+            copyPieces(scaled, 0, 0, plan.dstX, plan.dstY, kept->coverage, color, [scaled](bool unblended) {
+                SDL_SetTextureBlendMode(scaled, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            });
+        } else {
+            SDL_SetTextureBlendMode(scaled, tintOwner->blendMode());
+            SDL_RenderCopyF(renderer_, scaled, nullptr, &destination);
+        }
         ++stats_.scaledFromCache;
     } else if (tintOwner && !smooth && texelForPixel && copyByCoverage(*tintOwner, plan, color)) {
         // drawn in pieces
@@ -309,33 +317,44 @@ bool SdlCanvas::copyByCoverage(SdlTextureData& data, const CopyExPlan& plan, con
     if (!softwareRenderer_ || plan.angleDegrees != 0 || plan.flipHorizontal || data.opaque()) return false;
     const SdlTextureData::Coverage* coverage = data.coverage(SDL_Rect{plan.srcX, plan.srcY, plan.srcW, plan.srcH});
     if (!coverage) return false;
-    const SDL_Rect& ink = coverage->ink;
     ++stats_.inkTrimmed;
-    if (ink.w <= 0 || ink.h <= 0) return true;  // nothing of it shows
-    SDL_Texture* texture = data.texture();
+    copyPieces(data.texture(), plan.srcX, plan.srcY, plan.dstX, plan.dstY, *coverage, color, [&data](bool unblended) {
+        if (unblended) {
+            data.setUnblended(true, true);
+        } else {
+            data.setUnblended(false);
+        }
+    });
+    return true;
+}
+
+void SdlCanvas::copyPieces(SDL_Texture* texture, int srcX, int srcY, float dstX, float dstY,
+                           const SdlTextureData::Coverage& coverage, const Color4B& color,
+                           const std::function<void(bool unblended)>& setUnblended) {
+    const SDL_Rect& ink = coverage.ink;
+    if (ink.w <= 0 || ink.h <= 0) return;  // nothing of it shows
     auto copyPart = [&](const SDL_Rect& part) {
         if (part.w <= 0 || part.h <= 0) return;
-        const SDL_Rect source{plan.srcX + part.x, plan.srcY + part.y, part.w, part.h};
-        const SDL_FRect destination{plan.dstX + float(part.x), plan.dstY + float(part.y), float(part.w), float(part.h)};
+        const SDL_Rect source{srcX + part.x, srcY + part.y, part.w, part.h};
+        const SDL_FRect destination{dstX + float(part.x), dstY + float(part.y), float(part.w), float(part.h)};
         SDL_RenderCopyF(renderer_, texture, &source, &destination);
     };
-    const SDL_Rect& core = coverage->core;
+    const SDL_Rect& core = coverage.core;
     const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
     // A small middle is not worth the extra copies and state switches.
     if (!white || int64_t(core.w) * core.h * 2 < int64_t(ink.w) * ink.h || core.w * core.h < 256) {
-        data.setUnblended(false);
+        setUnblended(false);
         copyPart(ink);
-        return true;
+        return;
     }
-    data.setUnblended(false);
+    setUnblended(false);
     copyPart(SDL_Rect{ink.x, ink.y, ink.w, core.y - ink.y});                                  // above
     copyPart(SDL_Rect{ink.x, core.y + core.h, ink.w, ink.y + ink.h - core.y - core.h});       // below
     copyPart(SDL_Rect{ink.x, core.y, core.x - ink.x, core.h});                                // left
     copyPart(SDL_Rect{core.x + core.w, core.y, ink.x + ink.w - core.x - core.w, core.h});     // right
-    data.setUnblended(true, true);
+    setUnblended(true);
     copyPart(core);
     ++stats_.opaqueCores;
-    return true;
 }
 
 bool SdlCanvas::wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForPixel) const {
@@ -358,7 +377,7 @@ bool SdlCanvas::wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForP
     return !softwareRenderer_ || quarterTurn || smoothTurns_;
 }
 
-SDL_Texture* SdlCanvas::scaledPicture(SDL_Texture* texture, const SdlTextureData& data, const CopyExPlan& plan,
+const SdlScaledPictureCache::Kept* SdlCanvas::scaledPicture(SDL_Texture* texture, const SdlTextureData& data, const CopyExPlan& plan,
                                       bool smooth) {
     if (!softwareRenderer_ || !data.readable() || !smooth || plan.angleDegrees != 0 || plan.flipHorizontal) return nullptr;
     const int width = int(plan.dstW), height = int(plan.dstH);

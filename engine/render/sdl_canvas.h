@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -111,10 +112,16 @@ private:
     void clearUnlessCovered(const CopyExPlan* plan, const SdlTextureData* tintOwner, const Color4B& color);
     void copyPicture(SDL_Texture* texture, SdlTextureData* tintOwner, const CopyExPlan& plan, const Color4B& color);
     bool wantsSmoothSampling(const CopyExPlan& plan, bool& landsTexelForPixel) const;
-    // The software renderer's picture already scaled to this plan's size, or null.
     // A 1:1 upright copy in pieces: only the pixels that show, the opaque middle unblended.
     bool copyByCoverage(SdlTextureData& data, const CopyExPlan& plan, const Color4B& color);
-    SDL_Texture* scaledPicture(SDL_Texture* texture, const SdlTextureData& data, const CopyExPlan& plan, bool smooth);
+    // Copies the part of a picture at (srcX, srcY) that lands pixel for pixel at (dstX, dstY):
+    // only its ink, and at full opacity its opaque middle unblended, for the pixels of one blended copy.
+    void copyPieces(SDL_Texture* texture, int srcX, int srcY, float dstX, float dstY,
+                    const SdlTextureData::Coverage& coverage, const Color4B& color,
+                    const std::function<void(bool unblended)>& setUnblended);
+    // The software renderer's picture already scaled to this plan's size, or null.
+    const SdlScaledPictureCache::Kept* scaledPicture(SDL_Texture* texture, const SdlTextureData& data,
+                                                     const CopyExPlan& plan, bool smooth);
     void queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
                         const Point pixels[4], const Point texCoords[4], const Color4B& color);
     void countRun(SDL_Texture* texture, const Color4B& color);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/cache/texture.h"
+
 namespace engine {
 
 namespace {
@@ -56,6 +58,26 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// A pixel rectangle rounded as the SDL canvas rounds its clips, each edge on its own.
+SDL_Rect roundedAsTheCanvasClips(const Rect& r) {
+    const long left = std::lround(std::clamp(r.getMinX(), -1e8f, 1e8f));
+    const long top = std::lround(std::clamp(r.getMinY(), -1e8f, 1e8f));
+    const long right = std::lround(std::clamp(r.getMaxX(), -1e8f, 1e8f));
+    const long bottom = std::lround(std::clamp(r.getMaxY(), -1e8f, 1e8f));
+    return SDL_Rect{int(left), int(top), int(std::max(0L, right - left)), int(std::max(0L, bottom - top))};
+}
+
+SDL_Rect intersectedAsTheCanvasClips(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
+void mixRect(Sum& sum, const SDL_Rect& r) {
+    sum.mix(uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.y));
+    sum.mix(uint64_t(uint32_t(r.w)) << 32 | uint32_t(r.h));
+}
+
 // A float pixel rectangle widened to whole pixels, and by `margin` more on every side.
 SDL_Rect outwards(float left, float top, float right, float bottom, int margin) {
     const auto edge = [](float v) { return std::clamp(v, -1e8f, 1e8f); };
@@ -96,7 +118,7 @@ void DamageCanvas::beginFrame(const FrameInfo& frame) {
     const SDL_Rect target{0, 0, outputWidth_, outputHeight_};
     clips_.assign(1, Clip{intersection(target, outwards(viewport.getMinX(), viewport.getMinY(), viewport.getMaxX(),
                                                         viewport.getMaxY(), 1)),
-                          0});
+                          0, intersectedAsTheCanvasClips(target, roundedAsTheCanvasClips(viewport))});
     drawings_.clear();
 }
 
@@ -123,14 +145,14 @@ void DamageCanvas::pushClip(const Rect& designRect) {
     what.mixFloat(designRect.size.height);
     clips_.push_back(Clip{intersection(outer.pixels, outwards(pixels.getMinX(), pixels.getMinY(), pixels.getMaxX(),
                                                               pixels.getMaxY(), 1)),
-                          what.value});
+                          what.value, intersectedAsTheCanvasClips(outer.drawn, roundedAsTheCanvasClips(pixels))});
 }
 
 void DamageCanvas::popClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-void DamageCanvas::add(uint64_t what, const Point corners[4], bool exact) {
+void DamageCanvas::add(uint64_t what, uint64_t pixelWhat, const Point corners[4], bool exact) {
     float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
     for (int i = 0; i < 4; ++i) {
         if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return;  // drawn nowhere
@@ -141,7 +163,27 @@ void DamageCanvas::add(uint64_t what, const Point corners[4], bool exact) {
     }
     const SDL_Rect bounds = intersection(clips_.back().pixels, outwards(left, top, right, bottom, kMargin));
     if (isEmpty(bounds)) return;  // it shows nowhere
-    drawings_.push_back(Drawing{what, bounds, exact});
+    drawings_.push_back(Drawing{what, pixelWhat, bounds, exact});
+}
+
+uint64_t DamageCanvas::copyPlanSum(uint64_t kind, uint64_t picture, const Color4B& color, const Point pixels[4],
+                                   const Point texCoords[4], uint64_t fallback) const {
+    // The SDL canvas draws an upright or half-turned copy from its plan in whole pixels alone;
+    // anything else (turned, sheared, triangles) from its exact corners.
+    std::optional<CopyExPlan> plan = planCopyEx(pixels, texCoords);
+    if (!plan || !snapToWholePixels(*plan) || (plan->angleDegrees != 0 && plan->angleDegrees != 180)) return fallback;
+    Sum sum;
+    sum.mix(kind);
+    sum.mix(picture);
+    mixRect(sum, clips_.back().drawn);
+    mixRect(sum, SDL_Rect{plan->srcX, plan->srcY, plan->srcW, plan->srcH});
+    sum.mixFloat(plan->dstX);
+    sum.mixFloat(plan->dstY);
+    sum.mixFloat(plan->dstW);
+    sum.mixFloat(plan->dstH);
+    sum.mix(uint64_t(plan->angleDegrees == 180) * 2 + uint64_t(plan->flipHorizontal));
+    sum.mixColor(color);
+    return sum.value;
 }
 
 bool DamageCanvas::landsTexelForPixel(const Quad& quad, const Point pixels[4]) const {
@@ -166,30 +208,39 @@ void DamageCanvas::drawQuad(const Quad& quad) {
     what.mixColor(quad.color);
     Point pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = mapping_.apply(quad.corners[i]);
-    add(what.value, pixels, landsTexelForPixel(quad, pixels));
+    const uint64_t pixelWhat =
+        quad.texture ? copyPlanSum(kQuad, quad.texture->id(), quad.color, pixels, quad.texCoords, what.value) : what.value;
+    add(what.value, pixelWhat, pixels, landsTexelForPixel(quad, pixels));
 }
 
 void DamageCanvas::drawText(const TextRun& text) {
     if (!inFrame_ || text.lines.empty() || text.color.a == 0) return;
+    // The picture: the label and what it shows.
+    Sum picture;
+    picture.mix(kText);
+    picture.mix(reinterpret_cast<uintptr_t>(text.owner));
+    picture.mix(text.revision);
+    for (const std::string& line : text.lines) picture.mix(std::hash<std::string_view>()(line));
+    picture.mix(text.lines.size());
+    picture.mix(std::hash<std::string_view>()(text.fontName));
+    picture.mixFloat(text.fontSize);
+    picture.mixFloat(text.lineHeight);
+    picture.mixFloat(text.boxSize.width);
+    picture.mixFloat(text.boxSize.height);
+    picture.mix(uint64_t(text.hAlignment) * 3 + uint64_t(text.vAlignment));
     Sum what;
-    what.mix(kText);
+    what.mix(picture.value);
     what.mix(clips_.back().what);
-    what.mix(reinterpret_cast<uintptr_t>(text.owner));
-    what.mix(text.revision);
-    for (const std::string& line : text.lines) what.mix(std::hash<std::string_view>()(line));
-    what.mix(text.lines.size());
-    what.mix(std::hash<std::string_view>()(text.fontName));
-    what.mixFloat(text.fontSize);
-    what.mixFloat(text.lineHeight);
-    what.mixFloat(text.boxSize.width);
-    what.mixFloat(text.boxSize.height);
-    what.mix(uint64_t(text.hAlignment) * 3 + uint64_t(text.vAlignment));
     for (const Point& p : text.corners) what.mixPoint(p);
     what.mixColor(text.color);
     Point pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = mapping_.apply(text.corners[i]);
+    // Where the picture lands does not depend on its size in texels.
+    constexpr float kAnySize = 1024;
+    const Point texCoords[4] = {Point(0, kAnySize), Point(kAnySize, kAnySize), Point(kAnySize, 0), Point(0, 0)};
+    const uint64_t pixelWhat = copyPlanSum(kText, picture.value, text.color, pixels, texCoords, what.value);
     // A text picture's size is the text renderer's to choose: it may be scaled, so never cut.
-    add(what.value, pixels, false);
+    add(what.value, pixelWhat, pixels, false);
 }
 
 void DamageCanvas::forgetText(const void* owner) {
@@ -199,6 +250,7 @@ void DamageCanvas::forgetText(const void* owner) {
 void DamageCanvas::findDamage() {
     const SDL_Rect target{0, 0, outputWidth_, outputHeight_};
     whole_ = invalid_ || geometry_ != lastGeometry_;
+    patchKey_ = 0;
     if (whole_) {
         damage_ = target;
         return;
@@ -233,6 +285,15 @@ void DamageCanvas::findDamage() {
     if (!isEmpty(damage_)) growOverCutDrawings();
     damage_ = intersection(damage_, target);
     whole_ = contains(damage_, target) && !isEmpty(target);
+    if (whole_ || isEmpty(damage_)) return;
+    Sum key;
+    key.mix(geometry_);
+    mixRect(key, damage_);
+    for (const Drawing& drawing : drawings_) {
+        SDL_Rect overlap;
+        if (SDL_IntersectRect(&damage_, &drawing.bounds, &overlap)) key.mix(drawing.pixels);
+    }
+    patchKey_ = key.value;
 }
 
 void DamageCanvas::growOverCutDrawings() {

@@ -42,6 +42,11 @@ public:
     bool lastFrameChanged() const { return damage_.w > 0 && damage_.h > 0; }
     // Whether the damage is the whole target (the first frame, a new geometry, after invalidate()).
     bool wholeTargetDamaged() const { return whole_; }
+    // What the SDL canvas limited to the damage draws there, summed up: the damage, and each drawing
+    // that reaches into it by what decides its pixels (a copy by its picture, tint, clip and the whole
+    // pixels it lands on). Two frames with the same key draw the same pixels in the damage, as long
+    // as the SDL canvas rendered no text picture anew in between (SdlPatchCache).
+    uint64_t patchKey() const { return patchKey_; }
     uint64_t framesDone() const { return frames_; }
     // The next frame is damaged everywhere whatever it holds (the window was exposed or resized).
     void invalidate() { invalid_ = true; }
@@ -53,15 +58,20 @@ public:
 private:
     struct Drawing {
         uint64_t what = 0;    // picture, corners, tint and clip summed up
+        uint64_t pixels = 0;  // what decides its pixels: `what`, or its copy's whole-pixel plan
         SDL_Rect bounds{};    // pixels it may touch
         bool exact = false;   // drawn texel for pixel: cut anywhere, it gives the same pixels
     };
     struct Clip {
         SDL_Rect pixels{};
         uint64_t what = 0;
+        SDL_Rect drawn{};  // the SDL canvas's own clip
     };
 
-    void add(uint64_t what, const Point corners[4], bool exact);
+    void add(uint64_t what, uint64_t pixelWhat, const Point corners[4], bool exact);
+    // The sum of a copy's plan in whole pixels (upright or half turned), or `fallback`.
+    uint64_t copyPlanSum(uint64_t kind, uint64_t picture, const Color4B& color, const Point pixels[4],
+                         const Point texCoords[4], uint64_t fallback) const;
     bool landsTexelForPixel(const Quad& quad, const Point pixels[4]) const;
     void findDamage();
     void growOverCutDrawings();
@@ -74,6 +84,7 @@ private:
     std::vector<Clip> clips_;
     std::vector<Drawing> drawings_, lastDrawings_;
     SDL_Rect damage_{0, 0, 0, 0};
+    uint64_t patchKey_ = 0;
     bool whole_ = true;
     bool invalid_ = true;
     bool inFrame_ = false;

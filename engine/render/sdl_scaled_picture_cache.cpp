@@ -14,43 +14,49 @@ size_t SdlScaledPictureCache::KeyHash::operator()(const Key& k) const {
 
 SdlScaledPictureCache::~SdlScaledPictureCache() {
     for (auto& entry : entries_) {
-        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        if (entry.second.kept.texture) SDL_DestroyTexture(entry.second.kept.texture);
     }
 }
 
-SDL_Texture* SdlScaledPictureCache::find(const Key& key, SDL_Texture* source, uint64_t frame) {
+const SdlScaledPictureCache::Kept* SdlScaledPictureCache::find(const Key& key, SDL_Texture* source, uint64_t frame) {
     if (key.width <= 0 || key.height <= 0 || int64_t(key.width) * key.height > kMaxPixels) return nullptr;
     auto [it, fresh] = entries_.try_emplace(key);
     Entry& entry = it->second;
     const bool steady = !fresh && entry.lastFrame + kRecallFrames >= frame;
     entry.lastFrame = frame;
-    if (entry.texture) return entry.texture;
+    if (entry.kept.texture) return &entry.kept;
     if (!steady) return nullptr;  // a candidate until it is drawn at this size again
-    entry.texture = make(key, source);
-    if (entry.texture) {
-        entry.bytes = size_t(key.width) * size_t(key.height) * 4;
-        bytes_ += entry.bytes;
-    }
-    return entry.texture;
+    entry.kept = make(key, source);
+    if (!entry.kept.texture) return nullptr;
+    entry.bytes = size_t(key.width) * size_t(key.height) * 4;
+    bytes_ += entry.bytes;
+    return &entry.kept;
 }
 
-SDL_Texture* SdlScaledPictureCache::make(const Key& key, SDL_Texture* source) {
+SdlScaledPictureCache::Kept SdlScaledPictureCache::make(const Key& key, SDL_Texture* source) {
+    Kept made;
     Uint32 format = 0;
     int width = 0, height = 0;
     if (SDL_QueryTexture(source, &format, nullptr, &width, &height) != 0 || SDL_BYTESPERPIXEL(format) != 4)
-        return nullptr;
+        return made;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return nullptr;
+    if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return made;
     // The whole picture, with the part as the rectangle, as the renderer stretches it.
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
     SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format);
-    SDL_Texture* made = nullptr;
     if (whole && stretched && SDL_SoftStretchLinear(whole, &key.source, stretched, nullptr) == 0) {
-        made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
-        if (made && SDL_UpdateTexture(made, nullptr, stretched->pixels, stretched->pitch) != 0) {
-            SDL_DestroyTexture(made);
-            made = nullptr;
+        made.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+        if (made.texture && SDL_UpdateTexture(made.texture, nullptr, stretched->pixels, stretched->pitch) != 0) {
+            SDL_DestroyTexture(made.texture);
+            made.texture = nullptr;
+        }
+        int bpp = 0;
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        if (made.texture && SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) && bpp == 32 && a != 0) {
+            made.coverage = measureCoverage(static_cast<const uint8_t*>(stretched->pixels), stretched->pitch,
+                                            key.width, key.height, a);
+            made.measured = true;
         }
     }
     SDL_UnlockTexture(source);
@@ -60,7 +66,7 @@ SDL_Texture* SdlScaledPictureCache::make(const Key& key, SDL_Texture* source) {
 }
 
 void SdlScaledPictureCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.kept.texture) SDL_DestroyTexture(it->second.kept.texture);
     bytes_ -= it->second.bytes;
     entries_.erase(it);
 }
@@ -75,7 +81,7 @@ void SdlScaledPictureCache::sweep(uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
         // Candidates go once they are not remembered; kept pictures after a while.
-        const uint64_t idle = it->second.texture ? kIdleFrames : kRecallFrames;
+        const uint64_t idle = it->second.kept.texture ? kIdleFrames : kRecallFrames;
         if (it->second.lastFrame + idle < frame) drop(it);
         it = next;
     }
@@ -85,7 +91,7 @@ void SdlScaledPictureCache::dropOldestBeyondBound() {
     while (bytes_ > kMaxBytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->second.texture && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+            if (it->second.kept.texture && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
                 oldest = it;
         }
         if (oldest == entries_.end()) break;

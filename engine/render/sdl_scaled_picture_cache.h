@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/cache/sdl_texture_loader.h"
+
 namespace engine {
 
 // The software renderer scales a smooth, blended copy by stretching the part into a scratch
@@ -32,10 +34,17 @@ public:
     SdlScaledPictureCache(const SdlScaledPictureCache&) = delete;
     SdlScaledPictureCache& operator=(const SdlScaledPictureCache&) = delete;
 
+    // A stretched picture, with the box of its pixels that show and its opaque middle (so that it
+    // can be copied in pieces, as SdlCanvas copies a picture that lands texel for pixel).
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        SdlTextureData::Coverage coverage;
+        bool measured = false;
+    };
     // The stretched picture for this part in frame `frame`, made from `source` (a readable
     // texture) when the same part was asked for within the last kRecallFrames frames; null when
     // it is not kept (yet), and the caller copies as usual.
-    SDL_Texture* find(const Key& key, SDL_Texture* source, uint64_t frame);
+    const Kept* find(const Key& key, SDL_Texture* source, uint64_t frame);
     // Frees the pictures not drawn for a while, and the oldest beyond the memory bound.
     void endFrame(uint64_t frame);
     size_t size() const { return entries_.size(); }
@@ -53,11 +62,11 @@ private:
         size_t operator()(const Key& k) const;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;  // null while only a candidate
+        Kept kept;  // no texture while only a candidate
         uint64_t lastFrame = 0;
         size_t bytes = 0;
     };
-    SDL_Texture* make(const Key& key, SDL_Texture* source);
+    Kept make(const Key& key, SDL_Texture* source);
     void sweep(uint64_t frame);
     void dropOldestBeyondBound();
     void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);

@@ -19,6 +19,7 @@
 #include "engine/director/view_metrics.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/sdl_damage_canvas.h"
+#include "engine/render/sdl_patch_cache.h"
 #include "engine/render/sdl_canvas.h"
 #include "engine/render/sdl_font_library.h"
 #include "game/app/GameFrontDoor.h"
@@ -141,9 +142,12 @@ private:
     // forever: redrawing the whole window for it would keep a core busy).
     std::unique_ptr<engine::DamageCanvas> damage_;
     uint64_t damagedFrames_ = 0;
+    engine::SdlSoundEngine* sound_ = nullptr;  // the shared sound engine, while this session runs
     bool redrawNeeded_ = true;  // the window was exposed, resized or restored
     bool helpShown_ = false;    // the help view was drawn over the picture on screen
     std::optional<SDL_Rect> presentOnly_;
+    // The parts of the window's picture drawn before, copied back when drawn the same way again.
+    engine::SdlPatchCache patches_;
     // The web view the help popup opens; drawn over the game's frame.
     HelpPageView helpView_;
     DesktopInputRouter input_;
@@ -212,7 +216,10 @@ bool DesktopSession::start(RunResult& result) {
     if (options_.fullscreen) window_.setFullscreen(true);
     // The canvas first: building it installs the font metrics every label measures with.
     canvas_ = std::make_unique<engine::SdlCanvas>(window_.renderer());
-    engine::SoundEngine::setShared(std::make_unique<engine::SdlSoundEngine>());
+    // The sound device opens after the first frame (as the game pads start).
+    auto sound = std::make_unique<engine::SdlSoundEngine>(engine::SdlSoundEngine::DeviceOpening::Later);
+    sound_ = sound.get();
+    engine::SoundEngine::setShared(std::move(sound));
 
     engine::Director& director = engine::Director::shared();
     if (options_.clockStart) {
@@ -380,7 +387,9 @@ RunResult DesktopSession::run() {
         const double elapsed = elapsedSeconds();
         const bool screenshotAfterDue =
             options_.screenshotAfterSeconds && elapsed + kDueSlack >= *options_.screenshotAfterSeconds;
-        if (drawIfChanged(!screenshots.empty() || screenshotAfterDue)) {
+        const bool drawn = drawIfChanged(!screenshots.empty() || screenshotAfterDue);
+        patches_.endFrame();
+        if (drawn) {
             for (const std::string& file : screenshots) window_.saveScreenshot(file);
             if (screenshotAfterDue) {
                 result.screenshotSaved = window_.saveScreenshot(options_.screenshotFile);
@@ -399,8 +408,9 @@ RunResult DesktopSession::run() {
                                  static_cast<long long>(now.tv_sec), now.tv_nsec);
             }
         }
-        // Pads (and the sound device) wait until the first frame is out.
+        // Pads and the sound device wait until the first frame is out.
         window_.startGamePads();
+        if (sound_ != nullptr) sound_->openDevice();
         if (screenshotAfterDue) quitAfterFrame = true;
 
         if (options_.frameLimit && result.frames >= *options_.frameLimit) quitAfterFrame = true;
@@ -430,14 +440,22 @@ bool DesktopSession::drawIfChanged(bool screenshotDue) {
                       !redrawNeeded_ && !screenshotDue && !helpView_.isOpen() && !helpShown_;
     redrawNeeded_ = false;
     engine::Director& director = engine::Director::shared();
+    SDL_Surface* picture = part ? SDL_GetWindowSurface(window_.window()) : nullptr;
     if (part) {
         presentOnly_ = damage_->damage();
+        if (picture && patches_.restore(damage_->patchKey(), picture, *presentOnly_)) return true;
         canvas_->setDrawLimit(&*presentOnly_);
     }
     director.setCanvas(canvas_.get());
     director.drawScene();
     director.setCanvas(damage_.get());
     canvas_->setDrawLimit(nullptr);
+    // A label's picture rendered anew may differ from the one the kept parts were drawn with.
+    if (!picture || canvas_->frameStats().textRenders > 0) {
+        patches_.clear();
+    } else {
+        patches_.offer(damage_->patchKey(), picture, *presentOnly_);
+    }
     helpShown_ = helpView_.isOpen();
     helpView_.drawOnto(window_.renderer());
     return true;
@@ -470,6 +488,7 @@ void DesktopSession::shutDown() {
     damage_.reset();
     canvas_.reset();
     engine::SoundEngine::setShared(nullptr);
+    sound_ = nullptr;
 }
 
 }  // namespace

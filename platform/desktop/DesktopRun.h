@@ -11,7 +11,9 @@ namespace desktop_host {
 //  - Start: the window opens at --size (1280x720), the SDL canvas and the SDL_mixer sound engine are
 //    installed, the assets folder and the device language are set, then the game's front door
 //    (game/app/GameFrontDoor.h) launches it with the window's pixel size: the game decides its
-//    first screen (the loading screen with the shipped configuration).
+//    first screen (the loading screen with the shipped configuration). Nothing the first frame
+//    does not need holds it up: fontconfig starts on a thread while the window opens, and the
+//    sound device and the game pads start once the first frame is out.
 //  - Frames: one director frame per 1/60 s (FramePacer); with --seed the game clock is virtual and
 //    every frame is exactly one interval, so a run with the same seed and script replays exactly.
 //    Every frame steps time and the scenes into a damage canvas; only a frame that changed (or

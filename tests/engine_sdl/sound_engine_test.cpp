@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -275,6 +276,68 @@ TEST_F(SoundEngineTest, without_an_audio_device_the_game_goes_on_silent_and_ever
     EXPECT_FLOAT_EQ(sound.getEffectsVolume(), 0.3f);
     EXPECT_FLOAT_EQ(sound.getBackgroundMusicVolume(), 1.0f);
     EXPECT_EQ(headless.log().count("no audio device"), 1u) << "one line, not one per call";
+}
+
+struct BeforeTheDevice {
+    const char* what;
+    std::function<void(SdlSoundEngine&)> ask;  // before the device opens
+    bool musicPlaying, musicPaused;
+    size_t effectsLoaded;
+    bool musicLoaded;
+};
+
+TEST_F(SoundEngineTest, what_is_asked_before_a_later_device_opens_is_kept_and_effects_are_dropped) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    const BeforeTheDevice cases[] = {
+        {"music played", [](SdlSoundEngine& s) { s.playBackgroundMusic(kMusic, true); }, true, false, 0, true},
+        {"music played, then paused (the window went to the background)",
+         [](SdlSoundEngine& s) {
+             s.playBackgroundMusic(kMusic, true);
+             s.pauseBackgroundMusic();
+         },
+         false, true, 0, true},
+        {"music paused and resumed",
+         [](SdlSoundEngine& s) {
+             s.playBackgroundMusic(kMusic, true);
+             s.pauseBackgroundMusic();
+             s.resumeBackgroundMusic();
+         },
+         true, false, 0, true},
+        {"music played, then stopped",
+         [](SdlSoundEngine& s) {
+             s.playBackgroundMusic(kMusic, true);
+             s.stopBackgroundMusic();
+         },
+         false, false, 0, false},
+        {"music and an effect preloaded, another effect preloaded and unloaded",
+         [](SdlSoundEngine& s) {
+             s.preloadBackgroundMusic(kMusic);
+             s.preloadEffect(kHit);
+             s.preloadEffect(kStand);
+             s.unloadEffect(kStand);
+         },
+         false, false, 1, true},
+        {"an effect played", [](SdlSoundEngine& s) { EXPECT_EQ(s.playEffect(kHit), 0u); }, false, false, 0, false},
+    };
+    for (const BeforeTheDevice& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlSoundEngine sound(SdlSoundEngine::DeviceOpening::Later);
+        EXPECT_FALSE(sound.isAudible());
+        c.ask(sound);
+        sound.setEffectsVolume(0.5f);
+        sound.setBackgroundMusicVolume(0.25f);
+        EXPECT_FALSE(sound.isBackgroundMusicPlaying()) << "nothing sounds before the device";
+        sound.openDevice();
+        ASSERT_TRUE(sound.isAudible()) << headless.log().dump();
+        EXPECT_EQ(sound.isBackgroundMusicPlaying(), c.musicPlaying);
+        EXPECT_EQ(sound.isBackgroundMusicPaused(), c.musicPaused);
+        EXPECT_EQ(sound.loadedEffectCount(), c.effectsLoaded);
+        EXPECT_EQ(sound.isMusicLoaded(kMusic), c.musicLoaded);
+        EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 2);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+        sound.openDevice();  // once only: what was asked is not asked again
+        EXPECT_EQ(sound.loadedEffectCount(), c.effectsLoaded);
+    }
 }
 
 TEST_F(SoundEngineTest, a_failed_start_leaves_no_audio_behind_for_the_next_engine) {

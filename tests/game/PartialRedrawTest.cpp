@@ -1,4 +1,4 @@
-// Frames redrawn only where they changed, onto the picture kept from the frame before, are the frames a whole redraw gives, pixel for pixel: the main menu with its pulsing focus, cards flying onto the table, the pause popup opening over it.
+// Frames redrawn only where they changed, onto the picture kept from the frame before (or copied back from a part drawn the same way before), are the frames a whole redraw gives, pixel for pixel: the main menu with its pulsing focus, cards flying onto the table, the pause popup opening over it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "engine/director/director.h"
 #include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/render/sdl_damage_canvas.h"
+#include "engine/render/sdl_patch_cache.h"
 #include "game/screens/MainMenuScene.h"
 #include "game/screens/PauseMenuPopUpScene.h"
 #include "game/table/GameWorldScene.h"
@@ -48,15 +49,28 @@ protected:
         director.drawScene();
         director.setCanvas(previous);
         ++frames;
+        // As the desktop host draws its window.
         if (damage.lastFrameChanged()) {
             ++changedFrames;
-            if (!damage.wholeTargetDamaged()) {
+            const bool part = !damage.wholeTargetDamaged();
+            if (part) {
                 ++partialFrames;
                 partialPixels += size_t(damage.damage().w) * size_t(damage.damage().h);
             }
-            kept->canvas().setDrawLimit(damage.wholeTargetDamaged() ? nullptr : &damage.damage());
-            kept->renderDirector();
+            if (part && patches.restore(damage.patchKey(), kept->surface(), damage.damage())) {
+                ++restoredFrames;
+            } else {
+                kept->canvas().setDrawLimit(part ? &damage.damage() : nullptr);
+                kept->renderDirector();
+                kept->canvas().setDrawLimit(nullptr);
+                if (part && kept->canvas().frameStats().textRenders == 0) {
+                    patches.offer(damage.patchKey(), kept->surface(), damage.damage());
+                } else {
+                    patches.clear();
+                }
+            }
         }
+        patches.endFrame();
         whole->renderDirector();
         const size_t differing = differingPixels();
         if (differing == 0) return true;
@@ -102,7 +116,8 @@ protected:
     std::unique_ptr<engine::OffscreenRenderer> whole, kept;
     HeadlessGame game;
     engine::DamageCanvas damage;
-    int frames = 0, changedFrames = 0, partialFrames = 0;
+    engine::SdlPatchCache patches;
+    int frames = 0, changedFrames = 0, partialFrames = 0, restoredFrames = 0;
     size_t partialPixels = 0;
 };
 
@@ -111,10 +126,11 @@ TEST_F(PartialRedraw, the_kept_picture_matches_the_whole_one_through_the_menu_a_
     ASSERT_TRUE(framesMatch("main menu", 45));
     const int partialBefore = partialFrames;
     const size_t pixelsBefore = partialPixels;
-    ASSERT_TRUE(framesMatch("pulsing menu", 30));
-    EXPECT_EQ(partialFrames - partialBefore, 30) << "every frame of the pulse is a partial one";
-    EXPECT_LT((partialPixels - pixelsBefore) / 30, size_t(kWidth) * kHeight / 8)
+    ASSERT_TRUE(framesMatch("pulsing menu", 60));
+    EXPECT_EQ(partialFrames - partialBefore, 60) << "every frame of the pulse is a partial one";
+    EXPECT_LT((partialPixels - pixelsBefore) / 60, size_t(kWidth) * kHeight / 8)
         << "the pulse redraws a small part of the screen";
+    EXPECT_GT(restoredFrames, 0) << "the pulse comes back to parts drawn before";
 
     ASSERT_TRUE(game.press("btnplay"));
     ASSERT_TRUE(framesMatch("menu to table", 1));
