@@ -24,11 +24,12 @@ struct Launch {
     std::string renderer;      // the SDL renderer it drew with, as it logged it
 };
 
-// The word after "renderer " in a program's log ("" when it logged none).
+// The word after ", renderer " in a program's log, where both name the renderer their window got
+// ("" when it logged none).
 std::string rendererIn(const std::string& output) {
-    const size_t at = output.find("renderer ");
+    const size_t at = output.find(", renderer ");
     if (at == std::string::npos) return {};
-    const size_t start = at + std::strlen("renderer ");
+    const size_t start = at + std::strlen(", renderer ");
     const size_t end = output.find_first_of(" \n", start);
     return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
