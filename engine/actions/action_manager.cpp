@@ -2,16 +2,24 @@
 #include "engine/actions/action_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/actions/action.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
+namespace {
+constexpr size_t kMaxSpareTargets = 32;
+}  // namespace
+
+// Sixteen bytes, and one comparison per step: the frame mark of a removed entry is past every frame.
 struct ActionManager::Entry {
+    static constexpr uint64_t kRemoved = UINT64_MAX;
     RefPtr<Action> action;
-    bool removed = false;
-    uint64_t addedFrame = 0;
+    uint64_t addedFrame = 0;  // the frame it was added in (0 between frames), or kRemoved
+    bool removed() const { return addedFrame == kRemoved; }
+    void markRemoved() { addedFrame = kRemoved; }
 };
 
 struct ActionManager::TargetEntry {
@@ -35,7 +43,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     TargetEntry* entry = find(target);
     if (!entry) {
-        auto fresh = std::make_unique<TargetEntry>();
+        std::unique_ptr<TargetEntry> fresh;
+        if (spareTargets_.empty()) {
+            fresh = std::make_unique<TargetEntry>();
+        } else {
+            fresh = std::move(spareTargets_.back());
+            spareTargets_.pop_back();
+        }
         fresh->target = target;
         fresh->keepAlive = target;
         fresh->paused = paused;
@@ -43,7 +57,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         targets_.push_back(std::move(fresh));
     }
     // Added during a frame: it starts stepping in the next frame.
-    entry->actions.push_back({RefPtr<Action>(action), false, updating_ ? frame_ : 0});
+    entry->actions.push_back({RefPtr<Action>(action), updating_ ? frame_ : 0});
     action->startWithTarget(target);
 }
 
@@ -59,8 +73,8 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     for (auto& t : targets_) {
         for (auto& e : t->actions) {
-            if (!e.removed && e.action.get() == action) {
-                e.removed = true;
+            if (!e.removed() && e.action.get() == action) {
+                e.markRemoved();
                 purgeNeeded_ = true;
                 stopEntry(action);
                 if (!updating_) update(-1.0f);
@@ -74,8 +88,8 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     TargetEntry* entry = find(target);
     if (!entry) return;
     for (auto& e : entry->actions) {
-        if (!e.removed && e.action->getTag() == tag) {
-            e.removed = true;
+        if (!e.removed() && e.action->getTag() == tag) {
+            e.markRemoved();
             purgeNeeded_ = true;
             stopEntry(e.action.get());
             break;
@@ -88,8 +102,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     TargetEntry* entry = find(target);
     if (!entry) return;
     for (auto& e : entry->actions) {
-        if (!e.removed) {
-            e.removed = true;
+        if (!e.removed()) {
+            e.markRemoved();
             purgeNeeded_ = true;
             stopEntry(e.action.get());
         }
@@ -100,8 +114,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 void ActionManager::removeAllActions() {
     for (auto& t : targets_)
         for (auto& e : t->actions)
-            if (!e.removed) {
-                e.removed = true;
+            if (!e.removed()) {
+                e.markRemoved();
                 purgeNeeded_ = true;
                 stopEntry(e.action.get());
             }
@@ -112,7 +126,7 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
     TargetEntry* entry = find(target);
     if (!entry) return nullptr;
     for (auto& e : entry->actions)
-        if (!e.removed && e.action->getTag() == tag) return e.action.get();
+        if (!e.removed() && e.action->getTag() == tag) return e.action.get();
     return nullptr;
 }
 
@@ -120,7 +134,7 @@ size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     TargetEntry* entry = find(target);
     if (!entry) return 0;
     return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                             [](const Entry& e) { return !e.removed; }));
+                                             [](const Entry& e) { return !e.removed(); }));
 }
 
 size_t ActionManager::totalRunningActions() const {
@@ -149,15 +163,16 @@ void ActionManager::update(float dt) {
             if (t->paused) continue;
             for (size_t ai = 0; ai < t->actions.size(); ++ai) {
                 const Entry& entry = t->actions[ai];
-                if (entry.removed || entry.addedFrame == frame) continue;
+                // Removed, or added during this frame (it steps from the next one).
+                if (entry.addedFrame >= frame) continue;
                 // No extra reference for the step: an entry removed during it keeps its action
                 // until the purge after the frame, and entries only move (never go) before that.
                 Action* action = entry.action.get();
                 action->advance(dt);
                 // The vector may have grown while the action ran; index again.
                 Entry& e = t->actions[ai];
-                if (!e.removed && action->isDone()) {
-                    e.removed = true;
+                if (!e.removed() && action->isDone()) {
+                    e.markRemoved();
                     purgeNeeded_ = true;
                     stopEntry(action);
                 }
@@ -181,12 +196,13 @@ void ActionManager::update(float dt) {
     for (auto& t : targets_) {
         auto& list = t->actions;
         for (auto& e : list)
-            if (e.removed) droppedActions.push_back(std::move(e.action));
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
+            if (e.removed()) droppedActions.push_back(std::move(e.action));
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed(); }), list.end());
     }
     for (auto it = targets_.begin(); it != targets_.end();) {
         if ((*it)->actions.empty()) {
             released.push_back(std::move((*it)->keepAlive));
+            if (spareTargets_.size() < kMaxSpareTargets) spareTargets_.push_back(std::move(*it));
             it = targets_.erase(it);
         } else {
             ++it;

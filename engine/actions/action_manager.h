@@ -44,6 +44,9 @@ private:
     struct TargetEntry;
     TargetEntry* find(const Node* target) const;
     std::vector<std::unique_ptr<TargetEntry>> targets_;
+    // Entries of targets whose actions all ended, kept for the next target (with their list's
+    // storage): nodes get and lose actions all through a round.
+    std::vector<std::unique_ptr<TargetEntry>> spareTargets_;
     // Storage for the purge after each frame, kept so that purging allocates nothing.
     std::vector<RefPtr<Ref>> releasedScratch_;
     std::vector<RefPtr<Action>> droppedScratch_;

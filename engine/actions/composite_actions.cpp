@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/scheduler/scheduler.h"
 
@@ -25,7 +26,11 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* s = new Sequence;
     s->actions_ = collect(actions);
     float total = 0;
-    for (auto& a : s->actions_) total += a->getDuration();
+    for (auto& a : s->actions_) {
+        total += a->getDuration();
+        // DelayTime is final: its exact type is enough.
+        s->waits_.push_back(typeid(*a) == typeid(DelayTime) ? static_cast<DelayTime*>(a.get()) : nullptr);
+    }
     s->initWithDuration(total);
     s->autorelease();
     return s;
@@ -56,7 +61,8 @@ double Sequence::advance(double dt) {
             part->startWithTarget(target_);
             currentStarted_ = true;
         }
-        remaining = part->advance(remaining);
+        DelayTime* wait = waits_[current_];
+        remaining = wait ? wait->step(remaining) : part->advance(remaining);
         // A call-back in the part may have stopped this sequence: then nothing after it runs.
         if (!target_) return 0;
         if (!part->isDone()) return 0;

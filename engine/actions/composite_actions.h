@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/actions/interval_actions.h"
 #include "engine/base/ref_ptr.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
+    // The parts that are waits, else null, found once: a wait is stepped without a virtual call.
+    std::vector<DelayTime*> waits_;
     size_t current_ = 0;
     bool currentStarted_ = false;
 };

@@ -147,15 +147,4 @@ DelayTime* DelayTime::create(float duration) {
     return make(a);
 }
 
-double DelayTime::advance(double dt) {
-    // ActionInterval::advance with its update calls left out (they do nothing here).
-    if (done_) return dt;
-    elapsed_ += dt;
-    if (elapsed_ >= duration_ - kTimeEpsilon) {
-        done_ = true;
-        return std::max(0.0, elapsed_ - duration_);
-    }
-    return 0;
-}
-
 }  // namespace engine

@@ -1,8 +1,11 @@
 // Timed actions that change a node: move, scale, rotate and fade, to a value or by an amount, and DelayTime.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/actions/action.h"
 #include "engine/base/geometry.h"
+#include "engine/scheduler/scheduler.h"
 
 namespace engine {
 
@@ -84,12 +87,22 @@ protected:
 };
 
 // Waits.
-class DelayTime : public ActionInterval {
+class DelayTime final : public ActionInterval {
 public:
     static DelayTime* create(float duration);
     // The same time keeping as every timed action, without working out the fraction of the
     // duration for an update that does nothing: a round spends most of its frames in waits.
-    double advance(double dt) override;
+    double advance(double dt) override { return step(dt); }
+    // advance() without the virtual call, for a sequence that knows its part is a wait.
+    double step(double dt) {
+        if (done_) return dt;
+        elapsed_ += dt;
+        if (elapsed_ >= duration_ - kTimeEpsilon) {
+            done_ = true;
+            return std::max(0.0, elapsed_ - duration_);
+        }
+        return 0;
+    }
     void update(float) override {}
 };
 

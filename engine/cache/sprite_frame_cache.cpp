@@ -131,11 +131,14 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
         return;
     }
     readFrames(frames, texture, plistName, frames_.get());
+    ++revision_;
     loadedAtlases_.insert(plistPath);
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames_->setObject(frame, name);
+    if (!frame) return;
+    frames_->setObject(frame, name);
+    ++revision_;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
@@ -152,11 +155,15 @@ bool SpriteFrameCache::isAtlasLoaded(const std::string& plistName) const {
     return loadedAtlases_.count(FileUtils::shared().fullPathForFilename(plistName)) > 0;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_->removeObjectForKey(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_->removeObjectForKey(name);
+    ++revision_;
+}
 
 void SpriteFrameCache::removeAll() {
     frames_->removeAllObjects();
     loadedAtlases_.clear();
+    ++revision_;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The sprite-frame cache: named frames from texture-packer property-list atlases (both key sets).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -32,9 +33,13 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     void removeAll();
     size_t count() const { return frames_->count(); }
+    // Changes whenever a frame is added, replaced or removed: whoever keeps frames found by name
+    // keeps them only while this stays the same.
+    uint64_t revision() const { return revision_; }
 
 private:
     RefPtr<Dictionary> frames_ = adoptRef(new Dictionary);
+    uint64_t revision_ = 0;
     std::unordered_set<std::string> loadedAtlases_;
 };
 

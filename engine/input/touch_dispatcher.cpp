@@ -180,6 +180,8 @@ void TouchDispatcher::offerToStandardHandlers(const std::vector<Touch*>& remaini
 }
 
 void TouchDispatcher::applyPending() {
+    // Most dispatches change no handler: nothing to apply and the list is still in order.
+    if (!toRemoveAll_ && toRemove_.empty() && toAdd_.empty()) return;
     std::vector<std::unique_ptr<Handler>> gone;
     if (toRemoveAll_) {
         toRemoveAll_ = false;

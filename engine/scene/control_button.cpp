@@ -155,10 +155,14 @@ void ControlButton::sendActionsForControlEvents(ControlEvents events) {
     RefPtr<Ref> keep(this);  // a handler may remove the button from the scene
     for (unsigned bit = 1; bit != 0 && bit <= kControlEventValueChanged; bit <<= 1) {
         if (!(events & bit)) continue;
-        // A copy: handlers may add or remove handlers.
-        std::vector<Handler> handlers = handlers_;
-        for (const Handler& h : handlers)
-            if (h.events & bit) h.handler(this, static_cast<ControlEvent>(bit));
+        // Most events of a press have no handler at all: no copy then.
+        if (std::none_of(handlers_.begin(), handlers_.end(), [bit](const Handler& h) { return (h.events & bit) != 0; }))
+            continue;
+        // A copy of this event's handlers: handlers may add or remove handlers.
+        std::vector<ControlHandler> handlers;
+        for (const Handler& h : handlers_)
+            if (h.events & bit) handlers.push_back(h.handler);
+        for (const ControlHandler& handler : handlers) handler(this, static_cast<ControlEvent>(bit));
     }
 }
 

@@ -47,7 +47,10 @@ void reportGlyphOutsidePage(const BMFontConfiguration& config, const BMFontPlace
 
 }  // namespace
 
-LabelBMFont::LabelBMFont() { anchorPoint_ = Point(0.5f, 0.5f); }
+LabelBMFont::LabelBMFont() {
+    anchorPoint_ = Point(0.5f, 0.5f);
+    ++allTextChanges_;
+}
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float lineWidth,
                                  TextHAlignment alignment) {
@@ -90,7 +93,10 @@ void LabelBMFont::storeText(const std::string& text, const char* call) {
     if (kept.size() < text.size())
         logDebug(kLogTag, "LabelBMFont::%s: a text of %zu bytes is cut to its first %zu (at most %zu): \"%s\"", call,
                  text.size(), kept.size(), kMaxTextBytes, logExcerpt(text).c_str());
-    if (kept != text_) ++textRevision_;
+    if (kept != text_) {
+        ++textRevision_;
+        ++allTextChanges_;
+    }
     text_.assign(kept);
 }
 

@@ -39,6 +39,9 @@ public:
     // Counts the changes of the text: a reader that polls a label learns it is unchanged without
     // comparing the text.
     uint64_t getTextRevision() const { return textRevision_; }
+    // Counts every change of any label's text and every new label: a reader that polls many labels
+    // learns at once that none of them changed.
+    static uint64_t textChangesOfAllLabels() { return allTextChanges_; }
     void setWidth(float lineWidth);
     float getWidth() const { return lineWidth_; }
     void setAlignment(TextHAlignment alignment);
@@ -59,6 +62,7 @@ protected:
     void storeText(const std::string& text, const char* call);
     std::string text_;
     uint64_t textRevision_ = 0;
+    static inline uint64_t allTextChanges_ = 0;
     float lineWidth_ = 0;
     TextHAlignment alignment_ = TextHAlignment::Left;
     RefPtr<BMFontConfiguration> config_;

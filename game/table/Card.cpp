@@ -32,6 +32,7 @@ bool Card::init(int rank, int suit) {
     mRank = rank;
     mSuit = suit;
     mValue = 0;
+    mFramesFound = false;  // the decorations' frames follow the rank and suit
     UnHide();
     return true;
 }
@@ -52,10 +53,32 @@ int Card::PointsForRank(int rank) {
     return rank > 10 ? 10 : rank;
 }
 
-void Card::showFrame(const char* frameName) {
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().spriteFrameByName(frameName)) {
-        setDisplayFrame(frame);
+std::string Card::frameName(int index) const {
+    switch (index) {
+        case kFrameFace: return kCardFaceFrame;
+        case kFrameBack: return kCardBackFrame;
+        case kFrameBigSuit: return BigSuitFrameName(mSuit);
+        case kFrameSmallSuit: return SmallSuitFrameName(mSuit);
+        default: return RankIndexFrameName(mRank, mSuit);
     }
+}
+
+engine::SpriteFrame* Card::frame(int index) {
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
+    if (!mFramesFound || mFramesRevision != cache.revision()) {
+        for (int i = 0; i < kFrameCount; ++i) {
+            const std::string name = frameName(i);
+            mFrames[i] = name.empty() ? nullptr : cache.findSpriteFrame(name);
+        }
+        mFramesRevision = cache.revision();
+        mFramesFound = true;
+    }
+    // A frame the cache lacks is asked for by name every time, which reports it as before.
+    return mFrames[index] ? mFrames[index] : cache.spriteFrameByName(frameName(index));
+}
+
+void Card::showFrame(int index) {
+    if (engine::SpriteFrame* shown = frame(index)) setDisplayFrame(shown);
 }
 
 engine::Sprite* Card::addDecoration(const std::string& frameName, const engine::Point& position) {
@@ -76,7 +99,7 @@ engine::Sprite* Card::addDecoration(const std::string& frameName, const engine::
 
 void Card::UnHide() {
     mIsHidden = false;
-    showFrame(kCardFaceFrame);
+    showFrame(kFrameFace);
     if (!validRank(mRank) || !validSuit(mSuit)) {  // a card the shoe never builds: no face
         removeAllChildrenWithCleanup(true);
         return;
@@ -89,17 +112,17 @@ void Card::UnHide() {
         points[1] = rules->mSmallIconPos;
         points[2] = rules->mNumberPos;
     }
-    const std::string names[3] = {BigSuitFrameName(mSuit), SmallSuitFrameName(mSuit), RankIndexFrameName(mRank, mSuit)};
     mValue = PointsForRank(mRank);
 
     // A card is turned face up several times a round. The face it had (the same three sprites,
     // nothing else on the card, the frames the atlas holds now) is shown again as it is, placed
     // and made visible, instead of being built anew.
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
     const auto& children = getChildren();
     bool keep = children.size() == 3;
-    for (size_t i = 0; keep && i < 3; ++i) {
-        keep = children[i] == mDecorations[i].get() && mDecorations[i]->isFrameDisplayed(frames.spriteFrameByName(names[i]));
+    for (int i = 0; keep && i < 3; ++i) {
+        // Only frames the cache has: a missing one is built (and reported) below, as before.
+        engine::SpriteFrame* wanted = mFrames[kFrameBigSuit + i];
+        keep = children[static_cast<size_t>(i)] == mDecorations[i].get() && wanted && mDecorations[i]->isFrameDisplayed(wanted);
     }
     if (keep) {
         for (size_t i = 0; i < 3; ++i) {
@@ -109,21 +132,21 @@ void Card::UnHide() {
         return;
     }
     removeAllChildrenWithCleanup(true);
-    for (size_t i = 0; i < 3; ++i) mDecorations[i] = addDecoration(names[i], points[i]);
+    for (int i = 0; i < 3; ++i) mDecorations[i] = addDecoration(frameName(kFrameBigSuit + i), points[i]);
 }
 
 void Card::Hide() {
     mIsHidden = true;
     removeAllChildrenWithCleanup(true);
-    showFrame(kCardBackFrame);
+    showFrame(kFrameBack);
 }
 
 void Card::Front() {
-    showFrame(kCardBackFrame);
+    showFrame(kFrameBack);
     for (engine::Node* child : getChildren()) child->setVisible(false);
 }
 
 void Card::Back() {
-    showFrame(kCardFaceFrame);
+    showFrame(kFrameFace);
     for (engine::Node* child : getChildren()) child->setVisible(true);
 }

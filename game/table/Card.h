@@ -1,6 +1,7 @@
 // A playing card on the table: rank, suit and points, its face composed from frames of the table atlas.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -70,9 +71,19 @@ protected:
     Card() = default;
 
 private:
-    void showFrame(const char* frameName);
+    // Its frames: the face, the back, then the three decorations.
+    enum FrameIndex { kFrameFace, kFrameBack, kFrameBigSuit, kFrameSmallSuit, kFrameRankIndex, kFrameCount };
+    std::string frameName(int index) const;
+    // The frame by index as the frame cache holds it now (null, reported, when it has none).
+    engine::SpriteFrame* frame(int index);
+    void showFrame(int index);
     engine::Sprite* addDecoration(const std::string& frameName, const engine::Point& position);
     // The big suit, small suit and rank index sprites of the last face composed; UnHide keeps
     // them while they are still this card's children and show the frames it would build them with.
     engine::RefPtr<engine::Sprite> mDecorations[3];
+    // Its frames as found by name, kept while the frame cache is unchanged: a card changes its
+    // frame several times a round, and each lookup by name costs a string and a hash.
+    engine::SpriteFrame* mFrames[kFrameCount] = {};
+    uint64_t mFramesRevision = 0;
+    bool mFramesFound = false;
 };

@@ -68,8 +68,6 @@ RecordingSoundEngine& HeadlessEngine::sound() {
 
 const std::vector<ShownMessageBox>& HeadlessEngine::messageBoxes() const { return shownMessageBoxes(); }
 
-void HeadlessEngine::tick(float dt) { Director::shared().tick(dt); }
-
 void HeadlessEngine::ticks(int n, float dt) {
     for (int i = 0; i < n; ++i) Director::shared().tick(dt);
 }

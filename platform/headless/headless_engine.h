@@ -6,6 +6,7 @@
 #include "engine/audio/recording_sound_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/message_box.h"
+#include "engine/director/director.h"
 #include "engine/render/null_canvas.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ public:
     const std::vector<ShownMessageBox>& messageBoxes() const;
 
     // One frame of dt (1/60 by default).
-    void tick(float dt = 1.0f / 60);
+    // Inline: the simulator steps hundreds of frames a round.
+    void tick(float dt = 1.0f / 60) { Director::shared().tick(dt); }
     // n frames of dt.
     void ticks(int n, float dt = 1.0f / 60);
     // Frames of 1/60 s until `seconds` have passed (rounded to the nearest frame).

@@ -183,6 +183,10 @@ TEST_F(CardsAndShoe, a_face_turned_up_again_is_the_face_a_new_card_would_show) {
             ASSERT_NE(frames.spriteFrameByName(names[i]), nullptr) << names[i];
             EXPECT_TRUE(decoration->isFrameDisplayed(frames.spriteFrameByName(names[i]))) << step.what << " " << names[i];
         }
+        card->Front();
+        EXPECT_TRUE(card->isFrameDisplayed(frames.spriteFrameByName(kCardBackFrame))) << step.what << ": the back";
+        card->Back();
+        EXPECT_TRUE(card->isFrameDisplayed(frames.spriteFrameByName(kCardFaceFrame))) << step.what << ": the face";
     }
 }
 

@@ -1,6 +1,8 @@
 // The pace of a round to the frame (hole card ready 0.15 s, face-up cards 0.85 s, result word 1.0 s, restart 5.0 s) and the sounds a round plays.
 #include "TableFixture.h"
 #include "engine/io/file_utils.h"
+#include "game/table/TableSound.h"
+#include "platform/headless/scratch_folder.h"
 
 using TimingsAndSounds = TableTest;
 
@@ -178,4 +180,36 @@ TEST_F(TimingsAndSounds, a_card_that_was_a_hole_card_flies_face_up_later_and_is_
     table.tick();
     EXPECT_TRUE(table.canPress("btndeal"));
     EXPECT_EQ(table.playerTotal(), 14);
+}
+
+// The table remembers where its effects are, and finds them anew whenever the lookup changes: another
+// resource folder, a file that appeared since.
+TEST(TableSoundPaths, an_effect_is_found_in_the_resource_folder_of_the_moment_and_once_it_exists) {
+    headless::ScratchFolder assets("sounds");
+    assets.write("a/Audio/SFX/blhit.mp3", "a");
+    assets.write("b/Audio/SFX/blhit.mp3", "b");
+    engine::testing::HeadlessEngine engine(assets.root());
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string root = files.getAssetsRoot();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* name;
+        std::string expected;
+    } steps[] = {
+        {"folder a", [&] { files.setResourceDirectory("a"); }, "blhit", root + "a/Audio/SFX/blhit.mp3"},
+        {"folder b", [&] { files.setResourceDirectory("b"); }, "blhit", root + "b/Audio/SFX/blhit.mp3"},
+        {"a missing effect", [] {}, "blwin", root + "b/Audio/SFX/blwin.mp3"},
+        {"the missing effect added beside the folders", [&] { assets.write("Audio/SFX/blwin.mp3", "w"); }, "blwin",
+         root + "Audio/SFX/blwin.mp3"},
+        {"back to folder a", [&] { files.setResourceDirectory("a"); }, "blhit", root + "a/Audio/SFX/blhit.mp3"},
+        {"the lookup cleared (a new language)", [&] { files.clearLookupCache(); }, "blhit", root + "a/Audio/SFX/blhit.mp3"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(TableSoundPath(step.name), step.expected) << step.what;
+        EXPECT_EQ(TableSoundPath(step.name), step.expected) << step.what << " (again)";
+        EXPECT_EQ(TableSoundPath(step.name), files.fullPathForFilename(std::string("Audio/SFX/") + step.name + ".mp3"))
+            << step.what << ": as the file lookup resolves it";
+    }
 }

@@ -80,8 +80,8 @@ void PlayerDriver::tick() {
     observe();
 }
 
-// Every frame: the labels are compared by their change count and the hands by their card
-// pointers, so a frame where nothing changed copies and parses nothing.
+// Every frame: the hands are compared by their cards, and the labels (when any label changed at
+// all) by their change counts, so a frame where nothing changed copies and parses nothing.
 void PlayerDriver::observe() {
     const Player* player = rules_->mPlayer.get();
     const Player* second = rules_->mSplitHand.get();
@@ -92,6 +92,10 @@ void PlayerDriver::observe() {
     last_.shownPlayer = player ? player->ShownResultName() : nullptr;
     last_.shownSecond = second ? second->ShownResultName() : nullptr;
     last_.shownDealer = dealer ? dealer->ShownResultName() : nullptr;
+    const uint64_t labelChanges = engine::LabelBMFont::textChangesOfAllLabels();
+    if (labelsRead_ && labelChanges == labelChanges_) return;
+    labelsRead_ = true;
+    labelChanges_ = labelChanges;
     last_.totalPlayer = playerTotal_.read(player ? player->mScoreLabel : nullptr);
     last_.totalSecond = secondTotal_.read(second ? second->mScoreLabel : nullptr);
     last_.totalDealer = dealerTotal_.read(dealer ? dealer->mScoreLabel : nullptr);

@@ -86,6 +86,10 @@ private:
     int targetBet_;
     Snapshot last_;
     AmountWatch playerTotal_, secondTotal_, dealerTotal_, win_, credits_, bet_;
+    // Every label's changes as of the last frame: on most frames no label changed at all, and the
+    // six amounts are not looked at.
+    uint64_t labelChanges_ = 0;
+    bool labelsRead_ = false;
     std::vector<Card*> seenPlayer_, seenSecond_, seenDealer_;
     std::string insuranceText_, splitText_, doubleText_, refilledText_;
     // The buttons the driver presses, looked up once: the table keeps them for its whole life.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/cache/animation.h"
@@ -75,6 +76,33 @@ TEST_F(SpriteFrameCacheTest, both_key_sets_give_rectangles_offsets_turns_and_ori
     // A sprite takes the frame's untrimmed size as its content size.
     EXPECT_EQ(Sprite::createWithSpriteFrameName("k2vcard")->getContentSize(), Size(104, 146));
     EXPECT_EQ(frames.findSpriteFrame("nothing"), nullptr);
+}
+
+// Whoever keeps frames found by name asks the revision whether they still stand: it moves with every
+// frame added, replaced or removed, and not with lookups or an atlas loaded again.
+TEST_F(SpriteFrameCacheTest, the_revision_moves_with_every_change_of_the_frames_and_only_then) {
+    assets.writePng("Sprites/a.png", 256, 256);
+    assets.write("Sprites/a.plist", atlas(kFormat2Frames, "a.png"));
+    SpriteFrame* loose = SpriteFrame::createWithTexture(TextureCache::shared().addImage("Sprites/a.png"));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    } steps[] = {
+        {"an atlas loaded", [&] { frames.addSpriteFramesWithFile("Sprites/a.plist"); }, true},
+        {"the same atlas again", [&] { frames.addSpriteFramesWithFile("Sprites/a.plist"); }, false},
+        {"lookups", [&] { frames.spriteFrameByName("k2vcard"); frames.findSpriteFrame("none"); }, false},
+        {"a frame added", [&] { frames.addSpriteFrame(loose, "loose"); }, true},
+        {"a frame replaced", [&] { frames.addSpriteFrame(loose, "k2vcard"); }, true},
+        {"no frame given", [&] { frames.addSpriteFrame(nullptr, "k2vcard"); }, false},
+        {"a frame removed", [&] { frames.removeSpriteFrameByName("k2vchip"); }, true},
+        {"everything removed", [&] { frames.removeAll(); }, true},
+    };
+    for (const auto& step : steps) {
+        const uint64_t before = frames.revision();
+        step.change();
+        EXPECT_EQ(frames.revision() != before, step.moves) << step.what;
+    }
 }
 
 TEST_F(SpriteFrameCacheTest, the_atlas_image_is_found_beside_the_atlas_when_the_assets_root_is_relative) {

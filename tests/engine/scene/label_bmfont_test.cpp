@@ -1,6 +1,8 @@
 // Tests of the bitmap-font label: glyphs from a BMFont description, its page found beside it, and a font that cannot be read.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <string>
 
@@ -126,6 +128,39 @@ TEST_F(LabelBMFontTest, a_glyph_whose_ink_passes_its_advance_widens_the_line_so_
         EXPECT_FLOAT_EQ(label->getContentSize().width, c.width);
         ASSERT_EQ(label->getPlacedGlyphs().size(), 2u);
         EXPECT_FLOAT_EQ(label->getPlacedGlyphs().back().localRect.getMaxX(), c.inkRight);
+    }
+}
+
+// A reader polling many labels asks one count whether any of them changed: every change of any
+// label's text and every new label moves it, and nothing else does.
+TEST_F(LabelBMFontTest, the_count_of_all_text_changes_moves_with_every_changed_text_and_every_new_label) {
+    engine.setAssetsRoot(assets.root());
+    RefPtr<LabelBMFont> a(LabelBMFont::create("1", "Localization/EN/k2vfnt1.fnt"));
+    RefPtr<LabelBMFont> b(LabelBMFont::create("Hi", "Localization/EN/k2vfnt1.fnt"));
+    ASSERT_TRUE(a && b);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool counted;
+    } steps[] = {
+        {"a new text", [&] { a->setString("11"); }, true},
+        {"the same text again", [&] { a->setString("11"); }, false},
+        {"another label's text", [&] { b->setString("H"); }, true},
+        {"the same text with another width", [&] { b->setStringWidthAndAlignment("H", 50, TextHAlignment::Right); }, false},
+        {"a new text with the width", [&] { b->setStringWidthAndAlignment("Hi", 50, TextHAlignment::Right); }, true},
+        {"an empty text", [&] { a->setString(""); }, true},
+        {"a new label with no text", [&] { LabelBMFont::create("", "Localization/EN/k2vfnt1.fnt"); }, true},
+        {"a width only", [&] { a->setWidth(20); }, false},
+    };
+    for (const auto& step : steps) {
+        const uint64_t before = LabelBMFont::textChangesOfAllLabels();
+        const uint64_t revisionA = a->getTextRevision(), revisionB = b->getTextRevision();
+        step.change();
+        EXPECT_EQ(LabelBMFont::textChangesOfAllLabels() != before, step.counted) << step.what;
+        if (!step.counted) {
+            EXPECT_EQ(a->getTextRevision(), revisionA) << step.what;
+            EXPECT_EQ(b->getTextRevision(), revisionB) << step.what;
+        }
     }
 }
 
