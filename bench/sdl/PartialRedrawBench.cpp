@@ -162,6 +162,7 @@ void pulsingMenu(benchmark::State& state, Kind kind) {
     game.runFor(1.0);  // its entrance has settled; the focus pulses
     engine::DamageCanvas damage;
     damage.setTargetSize(kWidth, kHeight);
+    damage.setStretchesCutExactly(kind != Kind::OpenGlWindow);
     // Both pictures start whole.
     game.tick();
     drawDirector(damage);

@@ -134,6 +134,26 @@ TEST_F(DamageCanvasTest, the_damage_holds_what_changed_and_what_is_scaled_or_tex
     }
 }
 
+TEST_F(DamageCanvasTest, on_the_software_renderer_a_stretch_inside_its_clip_is_cut_and_one_beyond_the_target_taken_whole) {
+    damage.setStretchesCutExactly(true);
+    const Drawing background = quad(picture(&felt, 0, 0, kWidth, kHeight));
+    const struct {
+        const char* what;
+        Drawing panel;
+        SDL_Rect expected;
+    } cases[] = {
+        {"a panel inside the window", quad(picture(&panel, 120, 120, 100, 100, 1.5f)), pixelsOf(100, 100, 40, 61)},
+        {"a panel over the window's edge", quad(picture(&panel, -20, 120, 100, 100, 1.5f)),
+         unite(pixelsOf(100, 100, 40, 61), SDL_Rect{0, 450 - DamageCanvas::kMargin, 130 + DamageCanvas::kMargin, 150 + 2 * DamageCanvas::kMargin})},
+    };
+    for (const auto& c : cases) {
+        frame({background, c.panel, quad(picture(&card, 100, 100, 40, 60))});
+        frame({background, c.panel, quad(picture(&card, 100, 101, 40, 60))});
+        EXPECT_TRUE(SDL_RectEquals(&damage.damage(), &c.expected))
+            << c.what << ": " << describe(damage.damage()) << ", not " << describe(c.expected);
+    }
+}
+
 TEST_F(DamageCanvasTest, the_first_frame_a_new_window_size_and_an_invalidated_frame_damage_the_whole_target) {
     const std::vector<Drawing> drawings = {quad(picture(&felt, 0, 0, kWidth, kHeight)), quad(picture(&card, 100, 100, 40, 60))};
     frame(drawings);
