@@ -1,4 +1,4 @@
-// Launch to first frame and peak memory of the desktop game beside the plain SDL2 program, each started as a fresh process in turn under the same display; ratios ours / plain.
+// Launch to first frame and peak memory of the desktop game beside the plain SDL2 program, each started as a fresh process in turn under the same display and drawing with the same renderer; ratios ours / plain.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,7 +21,17 @@ namespace {
 struct Launch {
     double firstFrameMs = -1;  // from exec to the first frame shown
     long peakKilobytes = 0;    // the process's peak resident memory
+    std::string renderer;      // the SDL renderer it drew with, as it logged it
 };
+
+// The word after "renderer " in a program's log ("" when it logged none).
+std::string rendererIn(const std::string& output) {
+    const size_t at = output.find("renderer ");
+    if (at == std::string::npos) return {};
+    const size_t start = at + std::strlen("renderer ");
+    const size_t end = output.find_first_of(" \n", start);
+    return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
 
 double monotonicSeconds() {
     timespec now{};
@@ -29,7 +40,8 @@ double monotonicSeconds() {
 }
 
 // Runs the program to its end, its log into a pipe, and reads the first frame's time from it.
-Launch run(const std::vector<std::string>& command) {
+Launch run(const std::vector<std::string>& command,
+           const std::vector<std::pair<std::string, std::string>>& environment = {}) {
     Launch launch;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return launch;
@@ -39,6 +51,7 @@ Launch run(const std::vector<std::string>& command) {
         dup2(pipeEnds[1], STDERR_FILENO);
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> args;
         for (const std::string& part : command) args.push_back(const_cast<char*>(part.c_str()));
         args.push_back(nullptr);
@@ -54,6 +67,7 @@ Launch run(const std::vector<std::string>& command) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     launch.peakKilobytes = usage.ru_maxrss;
+    launch.renderer = rendererIn(output);
     const size_t at = output.find("First frame shown at ");
     if (at != std::string::npos) {
         const double shown = std::strtod(output.c_str() + at + std::strlen("First frame shown at "), nullptr);
@@ -63,6 +77,16 @@ Launch run(const std::vector<std::string>& command) {
 }
 
 std::string assets() { return BJ_SOURCE_DIR "/assets"; }
+
+// The plain program draws with the renderer the game chose (the game picks software where GL would
+// draw on the processor), with the same way to the screen: a software renderer straight into the
+// window's surface.
+std::vector<std::pair<std::string, std::string>> sameRendererAs(const Launch& ours) {
+    if (ours.renderer.empty()) return {};
+    std::vector<std::pair<std::string, std::string>> environment{{"SDL_RENDER_DRIVER", ours.renderer}};
+    if (ours.renderer == "software") environment.emplace_back("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    return environment;
+}
 
 // The same length of run on both sides: 3 s of frames (the game reaches its main menu).
 constexpr int kFrames = 180;
@@ -84,14 +108,20 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     }
     std::vector<double> ours, plain;
     std::vector<long> oursPeak, plainPeak;
+    std::string renderer;
     for (auto _ : state) {
         // In turn, so both see the same machine.
         const Launch a = run(ourCommand());
-        const Launch b = run(plainCommand());
+        const Launch b = run(plainCommand(), sameRendererAs(a));
         if (a.firstFrameMs < 0 || b.firstFrameMs < 0) {
             state.SkipWithError("a program showed no first frame");
             return;
         }
+        if (a.renderer != b.renderer) {
+            state.SkipWithError(("the programs drew with different renderers: " + a.renderer + " and " + b.renderer).c_str());
+            return;
+        }
+        renderer = a.renderer;
         ours.push_back(a.firstFrameMs);
         plain.push_back(b.firstFrameMs);
         oursPeak.push_back(a.peakKilobytes);
@@ -108,6 +138,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     state.counters["ours_peak_MB"] = median(oursPeak) / 1024;
     state.counters["plain_peak_MB"] = median(plainPeak) / 1024;
     state.counters["game_share_MB"] = (median(oursPeak) - median(plainPeak)) / 1024;
+    state.SetLabel("renderer " + renderer);
 }
 BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 

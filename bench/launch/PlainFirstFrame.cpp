@@ -2,7 +2,8 @@
 //
 //   plain_first_frame ASSETS_DIR FRAMES [EXTRA_PICTURE ...]
 //
-// Prints "First frame shown at S.N s (monotonic clock)" as the game's desktop host logs it.
+// Prints "First frame shown at S.N s (monotonic clock)" as the game's desktop host logs it, and the
+// renderer it draws with (SDL_RENDER_DRIVER chooses one, as the launch benchmark does).
 // EXTRA_PICTUREs are loaded (after the first frame) as the game loads the later screens' pictures,
 // so a memory comparison holds the same pictures on both sides.
 #include <cstdio>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) return 1;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) std::fprintf(stderr, "Window 1280x720, renderer %s\n", info.name);
     const std::string sprites = assets + "/Resource1280x720/Sprites/";
     SDL_Texture* background = IMG_LoadTexture(renderer, (sprites + "k2vmenubg.png").c_str());
     SDL_Texture* atlas = IMG_LoadTexture(renderer, (sprites + "k2vmenu.png").c_str());

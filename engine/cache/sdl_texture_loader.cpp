@@ -86,8 +86,40 @@ bool everyPixelOpaque(const SDL_Surface* surface) {
     return true;
 }
 
+// Frees a picture made here, and the decoded picture whose pixels it shares (see swapRedAndBlue).
+void freePicture(SDL_Surface* picture) {
+    if (!picture) return;
+    auto* owner = static_cast<SDL_Surface*>(picture->userdata);
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(owner);
+}
+
+// RGBA bytes (as pictures decode) and BGRA ones (as windows hold them) differ only in where red and
+// blue lie: the two bytes are swapped in the decoded pixels themselves, which a surface of the other
+// format then shows. A converted copy would cost a second picture's worth of fresh memory, whose
+// first touch is most of a conversion's time. Null (nothing changed) when the picture is not a
+// plain one of those two formats.
+SDL_Surface* swapRedAndBlue(SDL_Surface* image, Uint32 format) {
+    const Uint32 from = image->format->format;
+    const bool swappable = (from == SDL_PIXELFORMAT_ABGR8888 && format == SDL_PIXELFORMAT_ARGB8888) ||
+                           (from == SDL_PIXELFORMAT_ARGB8888 && format == SDL_PIXELFORMAT_ABGR8888);
+    if (!swappable || SDL_HasColorKey(image) || SDL_MUSTLOCK(image) || image->userdata) return nullptr;
+    SDL_Surface* swapped = SDL_CreateRGBSurfaceWithFormatFrom(image->pixels, image->w, image->h, 32, image->pitch, format);
+    if (!swapped) return nullptr;
+    for (int y = 0; y < image->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(image->pixels) + size_t(y) * size_t(image->pitch));
+        for (int x = 0; x < image->w; ++x) {
+            const Uint32 v = row[x];
+            row[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        }
+    }
+    swapped->userdata = image;  // the pixels' owner, freed with it
+    return swapped;
+}
+
 // The decoded picture in the format it will be drawn from, with whether it is opaque throughout;
-// the file's own pixels are freed as soon as the converted ones exist. Null when out of memory.
+// the file's own pixels are freed as soon as the converted ones exist (a swapped picture shows them
+// itself). Null when out of memory.
 SDL_Surface* convertForTarget(SDL_Surface* image, Uint32 target, const std::vector<Uint32>& uploadFormats,
                               bool& opaque) {
     const bool transparent = mayBeTransparent(image);
@@ -96,8 +128,13 @@ SDL_Surface* convertForTarget(SDL_Surface* image, Uint32 target, const std::vect
     // is in a 32-bit format with alpha.
     Uint32 format = upload != SDL_PIXELFORMAT_UNKNOWN ? upload : formatFor(target, transparent);
     if (format == SDL_PIXELFORMAT_UNKNOWN) format = transparent ? Uint32(SDL_PIXELFORMAT_ARGB8888) : Uint32(SDL_PIXELFORMAT_RGB888);
-    SDL_Surface* converted = image->format->format == format ? image : SDL_ConvertSurfaceFormat(image, format, 0);
-    if (converted != image) SDL_FreeSurface(image);
+    SDL_Surface* converted = image;
+    if (image->format->format != format) {
+        converted = swapRedAndBlue(image, format);
+        if (!converted) converted = SDL_ConvertSurfaceFormat(image, format, 0);
+    }
+    // A swapped picture keeps the decoded one, whose pixels it shows.
+    if (converted != image && (!converted || converted->userdata != image)) SDL_FreeSurface(image);
     if (!converted) return nullptr;
     opaque = !transparent || everyPixelOpaque(converted);
     // A GPU renderer takes it as it is: a second conversion would only cost time.
@@ -107,7 +144,7 @@ SDL_Surface* convertForTarget(SDL_Surface* image, Uint32 target, const std::vect
         if (plain != SDL_PIXELFORMAT_UNKNOWN && plain != converted->format->format) {
             SDL_Surface* again = SDL_ConvertSurfaceFormat(converted, plain, 0);
             if (again) {
-                SDL_FreeSurface(converted);
+                freePicture(converted);
                 converted = again;
             }
         }
@@ -287,7 +324,7 @@ SdlTextureData* SdlTextureRegistry::dataFor(const Texture& texture) {
             result->serial_ = nextSerial_++;
             if (decodeListener_) decodeListener_(decoded, texture.path());
         }
-        if (pixels) SDL_FreeSurface(pixels);
+        freePicture(pixels);
     }
     texture.setBackendData(std::move(data));
     return result;

@@ -2,10 +2,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRun.h"
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Pictures are decoded, converted and uploaded through buffers of megabytes, one after another.
+    // From the heap, a freed one is reused with its pages in place; glibc would map each anew, and
+    // the first touch of every fresh page costs about as much as converting its pixels.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
     const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "blackjack";
     const desktop_host::ParsedOptions parsed = desktop_host::parseDesktopOptions(argc, argv);
     if (!parsed.error.empty()) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/sdl_screenshot.h"
+#include "platform/desktop/DirectRendering.h"
 
 namespace desktop_host {
 
@@ -68,8 +69,15 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+    const bool rendererChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!rendererChosen && directRenderingFor(window_) == DirectRendering::Unavailable) {
+        // GL would draw on the processor: software at once, without loading the GL driver to find out.
+        engine::logDebug(kLogTag, "The display offers no GL on a graphics card; drawing in software");
+        renderer_ = createSoftwareRenderer(window_);
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (renderer_ != nullptr && !rendererChosen) {
         if (const char* rasteriser = processorRasteriser(renderer_)) {
             engine::logDebug(kLogTag, "The accelerated renderer draws on the processor (%s); drawing in software", rasteriser);
             SDL_DestroyRenderer(renderer_);

@@ -16,7 +16,8 @@ public:
 
     // Starts SDL's video and opens a resizable window with an accelerated renderer, or the software
     // renderer when no accelerated one opens (the offscreen video driver, a bare X server) or the
-    // accelerated one rasterises on the processor itself (SDL_RENDER_DRIVER still chooses). False,
+    // accelerated one rasterises on the processor itself (SDL_RENDER_DRIVER still chooses). A display
+    // that gives GL no way to a graphics card (DirectRendering.h) gets the software one at once. False,
     // after a log line, when no window or renderer opens.
     bool open(const std::string& title, int width, int height);
     // Starts SDL's game-pad support, once: the pads already plugged in arrive as device-added

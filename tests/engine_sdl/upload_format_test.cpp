@@ -127,6 +127,38 @@ INSTANTIATE_TEST_SUITE_P(
                       UploadCase{"palette with a see-through colour, into RGBA bytes", Kind::Palette, true,
                                  SDL_PIXELFORMAT_RGBA32}));
 
+TEST(UploadFormatSoftware, an_rgba_picture_for_a_bgra_target_goes_into_the_target_format_with_its_colours) {
+    engine::testing::HeadlessEngine headless;
+    sdltest::TempFolder dir;
+    OffscreenRenderer picture{kWidth, kHeight};
+    for (const bool hole : {false, true}) {
+        SCOPED_TRACE(hole ? "with a hole" : "opaque");
+        const std::string file = dir.file(hole ? "holed.png" : "opaque.png");
+        ASSERT_TRUE(savePicture(file, Kind::Rgba, hole));
+        Texture* texture = TextureCache::shared().addImage(file);
+        ASSERT_NE(texture, nullptr);
+        SdlTextureRegistry registry(picture.renderer());
+        registry.setTargetFormat(SDL_PIXELFORMAT_ARGB8888);
+        SdlTextureData* data = registry.dataFor(*texture);
+        ASSERT_NE(data, nullptr);
+        ASSERT_NE(data->texture(), nullptr);
+        Uint32 format = 0;
+        SDL_QueryTexture(data->texture(), &format, nullptr, nullptr, nullptr);
+        EXPECT_EQ(SDL_GetPixelFormatName(format), std::string(SDL_GetPixelFormatName(SDL_PIXELFORMAT_ARGB8888)));
+        EXPECT_EQ(data->opaque(), !hole);
+        SDL_SetRenderDrawColor(picture.renderer(), kBackground.r, kBackground.g, kBackground.b, 255);
+        SDL_RenderClear(picture.renderer());
+        SDL_RenderCopy(picture.renderer(), data->texture(), nullptr, nullptr);
+        SDL_RenderFlush(picture.renderer());
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Color4B painted = paintedAt(x, y, hole);
+                EXPECT_TRUE(sdltest::near(picture.pixel(x, y), painted.a == 0 ? kBackground : painted, 0)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(UploadFormatSoftware, without_upload_formats_an_opaque_palette_picture_goes_into_the_target_format) {
     engine::testing::HeadlessEngine headless;
     sdltest::TempFolder dir;

@@ -15,6 +15,8 @@
 #include "engine/base/log.h"
 #include "game/app/GameAppTesting.h"
 #include "platform/desktop/DesktopRun.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/DirectRendering.h"
 #include "tests/platform/desktop_window/WindowPicture.h"
 
 namespace {
@@ -227,6 +229,30 @@ TEST_F(DesktopUnderX, fullscreen_from_the_command_line_starts_on_the_whole_scree
     EXPECT_EQ(start.surface->h, 1200);
     EXPECT_TRUE(log_.contains("Resource folder Resource1024x768")) << log_.dump();
     for (int y : {5, 600, 1195}) EXPECT_FALSE(isBlack(start.at(800, y))) << "row " << y;
+}
+
+// Xvfb gives GL no way to a graphics card: the window draws in software from the start, without
+// loading the GL driver to find that out (the window never became a GL window). LIBGL_ALWAYS_SOFTWARE
+// says the same whatever the display.
+TEST_F(DesktopUnderX, a_display_without_direct_rendering_gets_the_software_renderer_without_a_gl_context) {
+    const std::string chosen = std::getenv("SDL_RENDER_DRIVER") ? std::getenv("SDL_RENDER_DRIVER") : "";
+    unsetenv("SDL_RENDER_DRIVER");
+    {
+        desktop_host::DesktopWindow window;
+        ASSERT_TRUE(window.open("direct rendering", 320, 180)) << log_.dump();
+        EXPECT_EQ(desktop_host::directRenderingFor(window.window()), desktop_host::DirectRendering::Unavailable);
+        SDL_RendererInfo info;
+        ASSERT_EQ(SDL_GetRendererInfo(window.renderer(), &info), 0);
+        EXPECT_STREQ(info.name, "software");
+        EXPECT_EQ(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_OPENGL, 0u) << "a GL renderer was made first";
+        EXPECT_TRUE(log_.contains("offers no GL on a graphics card")) << log_.dump();
+
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        EXPECT_EQ(desktop_host::directRenderingFor(window.window()), desktop_host::DirectRendering::Unavailable);
+        unsetenv("LIBGL_ALWAYS_SOFTWARE");
+    }
+    EXPECT_EQ(desktop_host::directRenderingFor(nullptr), desktop_host::DirectRendering::Unknown);
+    if (!chosen.empty()) setenv("SDL_RENDER_DRIVER", chosen.c_str(), 1);
 }
 
 }  // namespace
