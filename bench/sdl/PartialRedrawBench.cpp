@@ -1,4 +1,4 @@
-// The main menu with its pulsing focus, frame after frame: drawn whole, and drawn only where it changed onto the picture kept from the frame before, timed in turn in one run; offscreen in software, and under a display in a software window (the desktop's way: only the rectangle is shown) and in an "opengl" window (the kept picture a target texture, copied whole to the window every frame).
+// The main menu with its pulsing focus, frame after frame: drawn whole, drawn only where it changed onto the picture kept from the frame before, and as the desktop does it (a part drawn the same way before copied back from the patch cache), timed in turn in one run; offscreen in software, and under a display in a software window (the desktop's way: only the rectangle is shown) and in an "opengl" window (the kept picture a target texture, copied whole to the window every frame; no patches).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include "engine/director/sdl_offscreen_renderer.h"
 #include "engine/director/view_metrics.h"
 #include "engine/render/sdl_damage_canvas.h"
+#include "engine/render/sdl_patch_cache.h"
 #include "game/screens/MainMenuScene.h"
 #include "platform/headless/HeadlessGame.h"
 
@@ -29,6 +30,9 @@ public:
     virtual void drawPart(const SDL_Rect& damage) = 0;
     // The canvas that drew the last part.
     virtual const engine::SdlCanvas& partCanvas() = 0;
+    // The kept picture when it is a surface (patches can be copied into it), and showing a part of it.
+    virtual SDL_Surface* keptSurface() { return nullptr; }
+    virtual void showPart(const SDL_Rect& damage) { (void)damage; }
 };
 
 void drawDirector(engine::Canvas& canvas) {
@@ -40,21 +44,22 @@ void drawDirector(engine::Canvas& canvas) {
     director.setCanvas(previous);
 }
 
+// One picture for both (two renderers would decode every picture again each time the other drew).
 class OffscreenTarget : public Target {
 public:
-    OffscreenTarget() : whole_(kWidth, kHeight), kept_(kWidth, kHeight) {}
-    bool ready() const override { return whole_.isReady() && kept_.isReady(); }
-    void drawWhole() override { whole_.renderDirector(); }
+    OffscreenTarget() : picture_(kWidth, kHeight) {}
+    bool ready() const override { return picture_.isReady(); }
+    void drawWhole() override { picture_.renderDirector(); }
     void drawPart(const SDL_Rect& damage) override {
-        kept_.canvas().setDrawLimit(&damage);
-        kept_.renderDirector();
-        kept_.canvas().setDrawLimit(nullptr);
+        picture_.canvas().setDrawLimit(&damage);
+        picture_.renderDirector();
+        picture_.canvas().setDrawLimit(nullptr);
     }
-
-    const engine::SdlCanvas& partCanvas() override { return kept_.canvas(); }
+    const engine::SdlCanvas& partCanvas() override { return picture_.canvas(); }
+    SDL_Surface* keptSurface() override { return picture_.surface(); }
 
 private:
-    engine::OffscreenRenderer whole_, kept_;
+    engine::OffscreenRenderer picture_;
 };
 
 class WindowTarget : public Target {
@@ -91,6 +96,8 @@ public:
     }
     bool ready() const override { return canvas_ != nullptr; }
     const engine::SdlCanvas& partCanvas() override { return *canvas_; }
+    SDL_Surface* keptSurface() override { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
+    void showPart(const SDL_Rect& damage) override { SDL_UpdateWindowSurfaceRects(window_, &damage, 1); }
     void drawWhole() override {
         drawDirector(*canvas_);
         SDL_RenderPresent(renderer_);
@@ -155,15 +162,17 @@ void pulsingMenu(benchmark::State& state, Kind kind) {
     game.runFor(1.0);  // its entrance has settled; the focus pulses
     engine::DamageCanvas damage;
     damage.setTargetSize(kWidth, kHeight);
+    damage.setStretchesCutExactly(kind != Kind::OpenGlWindow);
     // Both pictures start whole.
     game.tick();
     drawDirector(damage);
     target->drawWhole();
     target->drawPart(SDL_Rect{0, 0, kWidth, kHeight});
 
-    Clock::duration wholeTime{}, partTime{}, damageTime{};
+    engine::SdlPatchCache patches;
+    Clock::duration wholeTime{}, partTime{}, damageTime{}, patchedTime{};
     double damagedPixels = 0;
-    long partial = 0;
+    long partial = 0, restored = 0;
     for (auto _ : state) {
         game.tick();
         const auto start = Clock::now();
@@ -178,10 +187,29 @@ void pulsingMenu(benchmark::State& state, Kind kind) {
             partial += !damage.wholeTargetDamaged();
         }
         const auto end = Clock::now();
+        // As the desktop host does it: a part drawn the same way before is copied back.
+        SDL_Surface* kept = target->keptSurface();
+        if (kept && damage.lastFrameChanged() && !damage.wholeTargetDamaged()) {
+            const SDL_Rect& d = damage.damage();
+            if (patches.restore(damage.patchKey(), kept, d)) {
+                target->showPart(d);
+                ++restored;
+            } else {
+                target->drawPart(d);
+                if (target->partCanvas().frameStats().textRenders == 0) {
+                    patches.offer(damage.patchKey(), kept, d);
+                } else {
+                    patches.clear();
+                }
+            }
+        }
+        patches.endFrame();
+        const auto patched = Clock::now();
         damageTime += found - start;
         wholeTime += middle - found;
         partTime += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        patchedTime += patched - end;
+        state.SetIterationTime(std::chrono::duration<double>(patched - start).count());
     }
     const double frames = double(state.iterations());
     const auto ms = [frames](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / frames; };
@@ -189,6 +217,11 @@ void pulsingMenu(benchmark::State& state, Kind kind) {
     state.counters["part_ms"] = ms(partTime);
     state.counters["damage_ms"] = ms(damageTime);
     state.counters["ratio"] = ms(partTime) / ms(wholeTime);
+    if (target->keptSurface()) {
+        state.counters["patched_ms"] = ms(patchedTime);
+        state.counters["patched_ratio"] = ms(patchedTime) / ms(wholeTime);
+        state.counters["restored"] = double(restored) / frames;
+    }
     state.counters["damage_px"] = damagedPixels / frames;
     state.counters["partial"] = double(partial) / frames;
     const engine::SdlCanvas::FrameStats& stats = target->partCanvas().frameStats();

@@ -1,4 +1,4 @@
-// Rounds per second of blackjack-sim on one core (target: 2,000 with basic strategy), and the parts of a round's cost: the table's frames, idle or drawn.
+// Rounds per second of blackjack-sim on one core (target: 25,000 with basic strategy), and the parts of a round's cost: the table's frames, idle or drawn.
 #include <benchmark/benchmark.h>
 
 #include "engine/director/director.h"

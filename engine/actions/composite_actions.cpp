@@ -26,11 +26,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* s = new Sequence;
     s->actions_ = collect(actions);
     float total = 0;
-    for (auto& a : s->actions_) {
-        total += a->getDuration();
-        // DelayTime is final: its exact type is enough.
-        s->waits_.push_back(typeid(*a) == typeid(DelayTime) ? static_cast<DelayTime*>(a.get()) : nullptr);
-    }
+    for (auto& a : s->actions_) total += a->getDuration();
+    s->enterPart(0);
     s->initWithDuration(total);
     s->autorelease();
     return s;
@@ -40,14 +37,21 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
     return create({first, second});
 }
 
+void Sequence::enterPart(size_t index) {
+    current_ = index;
+    currentStarted_ = false;
+    part_ = index < actions_.size() ? actions_[index].get() : nullptr;
+    // DelayTime is final: its exact type is enough.
+    wait_ = part_ && typeid(*part_) == typeid(DelayTime) ? static_cast<DelayTime*>(part_) : nullptr;
+}
+
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    current_ = 0;
-    currentStarted_ = false;
+    enterPart(0);
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (part_ && currentStarted_) part_->stop();
     ActionInterval::stop();
 }
 
@@ -55,20 +59,17 @@ double Sequence::advance(double dt) {
     if (done_) return dt;
     elapsed_ += dt;
     double remaining = dt;
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* part = actions_[current_].get();
+    while (FiniteTimeAction* part = part_) {
         if (!currentStarted_) {
             part->startWithTarget(target_);
             currentStarted_ = true;
         }
-        DelayTime* wait = waits_[current_];
-        remaining = wait ? wait->step(remaining) : part->advance(remaining);
+        remaining = wait_ ? wait_->step(remaining) : part->advance(remaining);
         // A call-back in the part may have stopped this sequence: then nothing after it runs.
         if (!target_) return 0;
         if (!part->isDone()) return 0;
         part->stop();
-        ++current_;
-        currentStarted_ = false;
+        enterPart(current_ + 1);
     }
     done_ = true;
     return remaining;

@@ -26,11 +26,15 @@ public:
     void update(float t) override;
 
 private:
+    void enterPart(size_t index);
     std::vector<RefPtr<FiniteTimeAction>> actions_;
-    // The parts that are waits, else null, found once: a wait is stepped without a virtual call.
-    std::vector<DelayTime*> waits_;
     size_t current_ = 0;
     bool currentStarted_ = false;
+    // The part at current_ (null past the last) and, when it is a wait, the same part as a wait,
+    // held in the sequence itself: a step reads no list, and a wait steps without a virtual call
+    // (a round spends most of its frames in waits).
+    FiniteTimeAction* part_ = nullptr;
+    DelayTime* wait_ = nullptr;
 };
 
 // Runs its parts together; done when the longest is done.

@@ -394,7 +394,8 @@ const SdlScaledPictureCache::Kept* SdlCanvas::scaledPicture(SDL_Texture* texture
     key.source = SDL_Rect{plan.srcX, plan.srcY, plan.srcW, plan.srcH};
     key.width = width;
     key.height = height;
-    return scaled_.find(key, texture, frameNumber_);
+    // Cut by the limit, the renderer would stretch only the part inside it, to other pixels.
+    return scaled_.find(key, texture, frameNumber_, limit_.has_value());
 }
 
 void SdlCanvas::queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,

@@ -78,7 +78,8 @@ public:
     // Frames from now on draw only inside this rectangle of the target (pixels, y down; null for
     // all of it) and leave the rest as the target holds it. Inside, a picture that lands texel for
     // pixel, or lies wholly inside or outside the rectangle, gives the pixels of a whole frame
-    // (DamageCanvas finds such a rectangle).
+    // (DamageCanvas finds such a rectangle). On the software renderer so does an upright smooth
+    // stretch wholly inside its clip: it is copied from a stretched picture made at once.
     void setDrawLimit(const SDL_Rect* pixels);
 
     // A text picture not drawn for this many frames is freed (its label is gone or hidden).

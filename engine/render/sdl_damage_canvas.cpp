@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/cache/texture.h"
+#include "engine/render/sdl_scaled_picture_cache.h"
 
 namespace engine {
 
@@ -186,15 +187,22 @@ uint64_t DamageCanvas::copyPlanSum(uint64_t kind, uint64_t picture, const Color4
     return sum.value;
 }
 
-bool DamageCanvas::landsTexelForPixel(const Quad& quad, const Point pixels[4]) const {
+bool DamageCanvas::cutsExactly(const Quad& quad, const Point pixels[4]) const {
     // The SDL canvas's own plan: an upright, unmirrored copy whose texels land one on each whole
     // pixel is a plain copy, and any part of it is that part of the whole.
     if (!quad.texture) return false;
     std::optional<CopyExPlan> plan = planCopyEx(pixels, quad.texCoords);
-    if (!plan || !snapToWholePixels(*plan)) return false;
-    return plan->angleDegrees == 0 && !plan->flipHorizontal && plan->dstW == float(plan->srcW) &&
-           plan->dstH == float(plan->srcH) && plan->dstX == std::floor(plan->dstX) &&
-           plan->dstY == std::floor(plan->dstY);
+    if (!plan || !snapToWholePixels(*plan) || plan->angleDegrees != 0 || plan->flipHorizontal) return false;
+    if (plan->dstW == float(plan->srcW) && plan->dstH == float(plan->srcH) && plan->dstX == std::floor(plan->dstX) &&
+        plan->dstY == std::floor(plan->dstY))
+        return true;
+    // As the SDL canvas decides to copy a stretched picture it keeps (SdlCanvas::scaledPicture).
+    const SDL_Rect& clip = clips_.back().drawn;
+    return stretchesCutExactly_ && plan->dstX >= float(clip.x) && plan->dstY >= float(clip.y) &&
+           plan->dstX + plan->dstW <= float(clip.x + clip.w) && plan->dstY + plan->dstH <= float(clip.y + clip.h) &&
+           plan->dstX >= 0 && plan->dstY >= 0 && plan->dstX + plan->dstW <= float(outputWidth_) &&
+           plan->dstY + plan->dstH <= float(outputHeight_) &&
+           int64_t(plan->dstW) * int64_t(plan->dstH) <= int64_t(SdlScaledPictureCache::kMaxPixels);
 }
 
 void DamageCanvas::drawQuad(const Quad& quad) {
@@ -210,7 +218,7 @@ void DamageCanvas::drawQuad(const Quad& quad) {
     for (int i = 0; i < 4; ++i) pixels[i] = mapping_.apply(quad.corners[i]);
     const uint64_t pixelWhat =
         quad.texture ? copyPlanSum(kQuad, quad.texture->id(), quad.color, pixels, quad.texCoords, what.value) : what.value;
-    add(what.value, pixelWhat, pixels, landsTexelForPixel(quad, pixels));
+    add(what.value, pixelWhat, pixels, cutsExactly(quad, pixels));
 }
 
 void DamageCanvas::drawText(const TextRun& text) {

@@ -15,8 +15,8 @@ namespace engine {
 // drawings that differ from the frame before (in the old place and the new), every pixel is made
 // by the same drawings in the same order, so it shows what it showed. The damage is the box of
 // those drawings, grown until every drawing that reaches into it and that the SDL canvas might not
-// draw exactly when cut (anything scaled, turned or mirrored, triangles, text pictures) lies wholly
-// inside: the SDL canvas limited to the damage (SdlCanvas::setDrawLimit) then draws there the
+// draw exactly when cut (anything scaled, turned or mirrored, triangles, text pictures; see
+// setStretchesCutExactly) lies wholly inside: the SDL canvas limited to the damage (SdlCanvas::setDrawLimit) then draws there the
 // pixels of a whole frame.
 class DamageCanvas : public Canvas {
 public:
@@ -27,6 +27,11 @@ public:
     // The target's size in pixels, mapped onto as the SDL canvas maps it; 0 × 0 (the default)
     // means the frame size.
     void setTargetSize(int width, int height);
+    // Whether the SDL canvas draws on the software renderer, where an upright, unmirrored stretch
+    // of a picture wholly inside its clip and the target is copied from a stretched picture it
+    // keeps: cut anywhere, that gives the same pixels too (a stretched popup panel, the dimming
+    // over the table, need not be taken whole).
+    void setStretchesCutExactly(bool on) { stretchesCutExactly_ = on; }
 
     void beginFrame(const FrameInfo& frame) override;
     void endFrame() override;
@@ -48,6 +53,9 @@ public:
     // as the SDL canvas rendered no text picture anew in between (SdlPatchCache).
     uint64_t patchKey() const { return patchKey_; }
     uint64_t framesDone() const { return frames_; }
+    // The target's size the last frame was mapped onto.
+    int targetWidth() const { return outputWidth_; }
+    int targetHeight() const { return outputHeight_; }
     // The next frame is damaged everywhere whatever it holds (the window was exposed or resized).
     void invalidate() { invalid_ = true; }
 
@@ -72,12 +80,14 @@ private:
     // The sum of a copy's plan in whole pixels (upright or half turned), or `fallback`.
     uint64_t copyPlanSum(uint64_t kind, uint64_t picture, const Color4B& color, const Point pixels[4],
                          const Point texCoords[4], uint64_t fallback) const;
-    bool landsTexelForPixel(const Quad& quad, const Point pixels[4]) const;
+    // Whether any part of it, cut by the damage, gives that part of the whole.
+    bool cutsExactly(const Quad& quad, const Point pixels[4]) const;
     void findDamage();
     void growOverCutDrawings();
 
     Canvas* downstream_;
     int targetWidth_ = 0, targetHeight_ = 0;
+    bool stretchesCutExactly_ = false;
     int outputWidth_ = 0, outputHeight_ = 0;
     DesignToPixels mapping_;
     uint64_t geometry_ = 0, lastGeometry_ = 0;

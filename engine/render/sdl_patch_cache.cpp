@@ -38,6 +38,7 @@ bool SdlPatchCache::restore(uint64_t key, SDL_Surface* target, const SDL_Rect& r
         it->second.format != target->format->format)
         return false;
     it->second.lastFrame = frame_;
+    it->second.lastUse = ++uses_;
     copyRows(target, rect, it->second.pixels.data(), true);
     return true;
 }
@@ -49,6 +50,7 @@ void SdlPatchCache::offer(uint64_t key, SDL_Surface* target, const SDL_Rect& rec
     const bool again = !fresh && sameRect(entry.rect, rect) && entry.format == target->format->format &&
                        entry.lastFrame + kRecallFrames >= frame_;
     entry.lastFrame = frame_;
+    entry.lastUse = ++uses_;
     if (!again) {
         // A candidate (again, when its rectangle or format was another).
         bytes_ -= entry.pixels.size() * 4;
@@ -89,7 +91,7 @@ void SdlPatchCache::dropOldestBeyondBound() {
     while (bytes_ > kMaxBytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (!it->second.pixels.empty() && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+            if (!it->second.pixels.empty() && (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         }
         if (oldest == entries_.end()) break;

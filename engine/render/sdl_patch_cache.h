@@ -41,12 +41,14 @@ private:
         Uint32 format = 0;
         std::vector<uint32_t> pixels;  // empty while only a candidate
         uint64_t lastFrame = 0;
+        uint64_t lastUse = 0;  // which went longest unused, among those of one frame too
     };
     void dropOldestBeyondBound();
 
     std::unordered_map<uint64_t, Entry> entries_;
     size_t bytes_ = 0;
     uint64_t frame_ = 0;
+    uint64_t uses_ = 0;
 };
 
 }  // namespace engine

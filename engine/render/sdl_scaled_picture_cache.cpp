@@ -18,11 +18,12 @@ SdlScaledPictureCache::~SdlScaledPictureCache() {
     }
 }
 
-const SdlScaledPictureCache::Kept* SdlScaledPictureCache::find(const Key& key, SDL_Texture* source, uint64_t frame) {
+const SdlScaledPictureCache::Kept* SdlScaledPictureCache::find(const Key& key, SDL_Texture* source, uint64_t frame,
+                                                                bool now) {
     if (key.width <= 0 || key.height <= 0 || int64_t(key.width) * key.height > kMaxPixels) return nullptr;
     auto [it, fresh] = entries_.try_emplace(key);
     Entry& entry = it->second;
-    const bool steady = !fresh && entry.lastFrame + kRecallFrames >= frame;
+    const bool steady = now || (!fresh && entry.lastFrame + kRecallFrames >= frame);
     entry.lastFrame = frame;
     if (entry.kept.texture) return &entry.kept;
     if (!steady) return nullptr;  // a candidate until it is drawn at this size again

@@ -43,8 +43,9 @@ public:
     };
     // The stretched picture for this part in frame `frame`, made from `source` (a readable
     // texture) when the same part was asked for within the last kRecallFrames frames; null when
-    // it is not kept (yet), and the caller copies as usual.
-    const Kept* find(const Key& key, SDL_Texture* source, uint64_t frame);
+    // it is not kept (yet), and the caller copies as usual. `now` makes it at its first sight (a
+    // frame drawn only in part must not cut the renderer's own stretch).
+    const Kept* find(const Key& key, SDL_Texture* source, uint64_t frame, bool now = false);
     // Frees the pictures not drawn for a while, and the oldest beyond the memory bound.
     void endFrame(uint64_t frame);
     size_t size() const { return entries_.size(); }

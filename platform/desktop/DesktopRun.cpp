@@ -228,6 +228,7 @@ bool DesktopSession::start(RunResult& result) {
         director.clock().useWallClock();
     }
     damage_ = std::make_unique<engine::DamageCanvas>(canvas_.get());
+    damage_->setStretchesCutExactly(window_.keepsPicture());
     director.setCanvas(damage_.get());
     // The game leaves through the director's end (the main menu's back key, an exit button).
     director.setEndHandler([this] { running_ = false; });
@@ -321,7 +322,7 @@ void DesktopSession::handleWindowEvent(const SDL_WindowEvent& event) {
 
 bool DesktopSession::handleWindowInput(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && isFullscreenToggle(event.key)) {
-        if (event.key.repeat == 0) window_.setFullscreen(!window_.isFullscreen());
+        if (event.key.repeat == 0 && window_.setFullscreen(!window_.isFullscreen())) redrawNeeded_ = true;
         return true;
     }
     if (event.type == SDL_KEYUP && isFullscreenToggle(event.key)) return true;
@@ -436,11 +437,15 @@ bool DesktopSession::drawIfChanged(bool screenshotDue) {
     if (!changed && !redrawNeeded_ && !screenshotDue && !helpView_.needsRedraw()) return false;
     // Only the damage, when the window still shows the frame before this one and nothing else: the
     // help view is drawn over the game, so while it is open, and once after, all of it is drawn.
-    const bool part = changed && stepped == 1 && !damage_->wholeTargetDamaged() && window_.keepsPicture() &&
+    // The window's size may have changed before its event came (leaving fullscreen): the damage is
+    // then for another size, and all of it is drawn.
+    SDL_Surface* picture = window_.keepsPicture() ? SDL_GetWindowSurface(window_.window()) : nullptr;
+    const bool part = changed && stepped == 1 && !damage_->wholeTargetDamaged() && picture &&
+                      picture->w == damage_->targetWidth() && picture->h == damage_->targetHeight() &&
                       !redrawNeeded_ && !screenshotDue && !helpView_.isOpen() && !helpShown_;
+    if (!part) picture = nullptr;
     redrawNeeded_ = false;
     engine::Director& director = engine::Director::shared();
-    SDL_Surface* picture = part ? SDL_GetWindowSurface(window_.window()) : nullptr;
     if (part) {
         presentOnly_ = damage_->damage();
         if (picture && patches_.restore(damage_->patchKey(), picture, *presentOnly_)) return true;

@@ -20,9 +20,12 @@ namespace desktop_host {
 //    after an expose, a resize, a restore, or for a screenshot) is drawn through the SDL canvas and
 //    presented, so an idle screen costs next to nothing. On the software renderer, which keeps the
 //    window's picture, a changed frame is redrawn and shown only in the rectangle where it changed
-//    (the focused button's pulse is a few percent of the window); after an expose, a resize, a new
-//    screen, for a screenshot and while the help view is open, all of it is. The window draws in
-//    software when its accelerated renderer rasterises on the processor (Mesa's llvmpipe).
+//    (the focused button's pulse is a few percent of the window), or copied back from the patch
+//    cache when that part was drawn the same way before (the pulse passes through the same sizes
+//    several times a second); after an expose, a resize, a new screen, for a screenshot and while
+//    the help view is open, all of it is. The window draws in software when its accelerated
+//    renderer rasterises on the processor (Mesa's llvmpipe): that redraws the whole window at every
+//    present, slower than the software renderer draws it, and cannot show just a part.
 //  - Input (DesktopInput.h): keys and pad buttons go down the key path as the phone's key codes,
 //    auto-repeats are dropped, the left button is touch 0 through the view metrics.
 //  - Window: a size change sets the frame size (the design resolution and its show-all bars follow);

@@ -161,9 +161,14 @@ void DesktopWindow::presentPart(const SDL_Rect& pixels) {
         present();
         return;
     }
-    // What the software renderer's present does, for one rectangle of the window's surface.
+    // What the software renderer's present does, for one rectangle of the window's surface (the
+    // window server refuses one reaching out of it).
     SDL_RenderFlush(renderer_);
-    if (SDL_UpdateWindowSurfaceRects(window_, &pixels, 1) != 0) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const SDL_Rect whole{0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&pixels, &whole, &inside)) return;
+    if (SDL_UpdateWindowSurfaceRects(window_, &inside, 1) != 0) {
         engine::logDebug(kLogTag, "Part of the window cannot be shown (%s); showing all of it", SDL_GetError());
         present();
     }

@@ -92,3 +92,28 @@ TEST_F(ScaledPictureCache, a_panel_that_pulses_through_the_same_sizes_is_kept_si
         EXPECT_EQ(differing, 0u) << "size " << i << ": the kept pictures differ from the renderer's scaling";
     }
 }
+
+TEST_F(ScaledPictureCache, a_stretched_panel_cut_by_the_draw_limit_gives_the_whole_frames_pixels_there_from_its_first_frame) {
+    const std::vector<Color4B> whole = frame();
+    // Another picture, drawn only inside a rectangle that cuts the panel and its stretched middle.
+    OffscreenRenderer part(400, 300);
+    ASSERT_TRUE(part.isReady());
+    const SDL_Rect limit{70, 40, 150, 120};
+    part.canvas().setDrawLimit(&limit);
+    part.renderScene(scene.get());
+    EXPECT_GE(part.canvas().frameStats().scaledFromCache, 2u) << "the stretched parts it reaches, made at once";
+    size_t differing = 0, touchedOutside = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const SDL_Point p{x, y};
+            const Color4B got = part.pixel(x, y);
+            if (SDL_PointInRect(&p, &limit)) {
+                differing += !(got == whole[size_t(y) * 400 + size_t(x)]);
+            } else {
+                touchedOutside += !(got == Color4B{0, 0, 0, 0});
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0u) << "inside the limit";
+    EXPECT_EQ(touchedOutside, 0u) << "outside the limit nothing is drawn";
+}

@@ -36,6 +36,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(whole && whole->isReady() && kept && kept->isReady());
+        damage.setStretchesCutExactly(true);  // the offscreen pictures are drawn in software
         ASSERT_TRUE(game.runUntil([this] { return game.screen<MainMenuScene>() && game.canPress("btnplay"); }));
     }
 
@@ -146,7 +147,14 @@ TEST_F(PartialRedraw, the_kept_picture_matches_the_whole_one_through_the_menu_a_
     ASSERT_TRUE(framesMatchUntil("round", [&] { return game.canPress("btnpause"); }));
     ASSERT_TRUE(game.press("btnpause"));
     ASSERT_TRUE(framesMatchUntil("pause popup opening", [&] { return game.screen<PauseMenuPopUpScene>() != nullptr; }));
-    ASSERT_TRUE(framesMatch("pause popup", 45));
+    ASSERT_TRUE(framesMatch("pause popup", 30));
+    // Its focused button pulses over the dimmed table: stretched pictures under it are cut, not taken whole.
+    const int popupPartialBefore = partialFrames;
+    const size_t popupPixelsBefore = partialPixels;
+    ASSERT_TRUE(framesMatch("pulsing pause popup", 60));
+    EXPECT_EQ(partialFrames - popupPartialBefore, 60) << "every frame of the pulse is a partial one";
+    EXPECT_LT((partialPixels - popupPixelsBefore) / 60, size_t(kWidth) * kHeight / 8)
+        << "the pulse redraws a small part of the screen";
 }
 
 }  // namespace
