@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/render/sdl_clip_rect.h"
 #include "engine/render/sdl_font_metrics.h"
 #include "engine/render/sdl_text_renderer.h"
 
@@ -17,21 +18,6 @@ constexpr const char* kLogTag = "engine.sdl.canvas";
 
 uint32_t packTint(const Color4B& c) {
     return (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
-}
-
-SDL_Rect toPixelRect(const Rect& r) {
-    // Edges are rounded on their own so that neighbouring clips share their border pixel.
-    const long left = std::lround(std::clamp(r.getMinX(), -1e8f, 1e8f));
-    const long top = std::lround(std::clamp(r.getMinY(), -1e8f, 1e8f));
-    const long right = std::lround(std::clamp(r.getMaxX(), -1e8f, 1e8f));
-    const long bottom = std::lround(std::clamp(r.getMaxY(), -1e8f, 1e8f));
-    return SDL_Rect{int(left), int(top), int(std::max(0L, right - left)), int(std::max(0L, bottom - top))};
-}
-
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{a.x, a.y, 0, 0};
-    return out;
 }
 
 // What a text picture depends on besides its label's revision, so a new label that happens to
@@ -122,7 +108,7 @@ void SdlCanvas::beginFrame(const FrameInfo& frame) {
     clearPending_ = true;
 
     const SDL_Rect target{0, 0, outputWidth, outputHeight};
-    clips_.assign(1, intersect(target, toPixelRect(mapping_.viewportInPixels(frame))));
+    clips_.assign(1, clipInside(target, clipToPixels(mapping_.viewportInPixels(frame))));
     applyClip();
 }
 
@@ -151,7 +137,7 @@ void SdlCanvas::applyClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         clipEmpty_ = false;
     } else {
-        drawClip_ = limit_ ? intersect(clips_.back(), *limit_) : clips_.back();
+        drawClip_ = limit_ ? clipInside(clips_.back(), *limit_) : clips_.back();
         clipEmpty_ = drawClip_.w <= 0 || drawClip_.h <= 0;
         SDL_RenderSetClipRect(renderer_, &drawClip_);
         if (recorder_) recorder_->clipped(drawClip_);
@@ -161,8 +147,8 @@ void SdlCanvas::applyClip() {
 
 void SdlCanvas::pushClip(const Rect& designRect) {
     flushTriangles();
-    const SDL_Rect wanted = toPixelRect(mapping_.applyToRect(designRect));
-    clips_.push_back(clips_.empty() ? wanted : intersect(clips_.back(), wanted));
+    const SDL_Rect wanted = clipToPixels(mapping_.applyToRect(designRect));
+    clips_.push_back(clips_.empty() ? wanted : clipInside(clips_.back(), wanted));
     applyClip();
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/cache/texture.h"
+#include "engine/render/sdl_clip_rect.h"
 #include "engine/render/sdl_scaled_picture_cache.h"
 
 namespace engine {
@@ -59,20 +60,6 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// A pixel rectangle rounded as the SDL canvas rounds its clips, each edge on its own.
-SDL_Rect roundedAsTheCanvasClips(const Rect& r) {
-    const long left = std::lround(std::clamp(r.getMinX(), -1e8f, 1e8f));
-    const long top = std::lround(std::clamp(r.getMinY(), -1e8f, 1e8f));
-    const long right = std::lround(std::clamp(r.getMaxX(), -1e8f, 1e8f));
-    const long bottom = std::lround(std::clamp(r.getMaxY(), -1e8f, 1e8f));
-    return SDL_Rect{int(left), int(top), int(std::max(0L, right - left)), int(std::max(0L, bottom - top))};
-}
-
-SDL_Rect intersectedAsTheCanvasClips(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{a.x, a.y, 0, 0};
-    return out;
-}
 
 void mixRect(Sum& sum, const SDL_Rect& r) {
     sum.mix(uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.y));
@@ -119,7 +106,7 @@ void DamageCanvas::beginFrame(const FrameInfo& frame) {
     const SDL_Rect target{0, 0, outputWidth_, outputHeight_};
     clips_.assign(1, Clip{intersection(target, outwards(viewport.getMinX(), viewport.getMinY(), viewport.getMaxX(),
                                                         viewport.getMaxY(), 1)),
-                          0, intersectedAsTheCanvasClips(target, roundedAsTheCanvasClips(viewport))});
+                          0, clipInside(target, clipToPixels(viewport))});
     drawings_.clear();
 }
 
@@ -146,7 +133,7 @@ void DamageCanvas::pushClip(const Rect& designRect) {
     what.mixFloat(designRect.size.height);
     clips_.push_back(Clip{intersection(outer.pixels, outwards(pixels.getMinX(), pixels.getMinY(), pixels.getMaxX(),
                                                               pixels.getMaxY(), 1)),
-                          what.value, intersectedAsTheCanvasClips(outer.drawn, roundedAsTheCanvasClips(pixels))});
+                          what.value, clipInside(outer.drawn, clipToPixels(pixels))});
 }
 
 void DamageCanvas::popClip() {
