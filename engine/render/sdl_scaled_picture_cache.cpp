@@ -43,26 +43,38 @@ SdlScaledPictureCache::Kept SdlScaledPictureCache::make(const Key& key, SDL_Text
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return made;
-    // The whole picture, with the part as the rectangle, as the renderer stretches it.
+    // The whole picture, with the part as the rectangle, as the renderer stretches it. The stretch
+    // goes straight into the kept texture's own pixels: a full-window background stretched through
+    // a surface of its own held twice its size for a moment, which was the launch's peak memory.
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format);
-    if (whole && stretched && SDL_SoftStretchLinear(whole, &key.source, stretched, nullptr) == 0) {
-        made.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
-        if (made.texture && SDL_UpdateTexture(made.texture, nullptr, stretched->pixels, stretched->pitch) != 0) {
-            SDL_DestroyTexture(made.texture);
-            made.texture = nullptr;
-        }
+    made.texture = whole ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, key.width, key.height)
+                         : nullptr;
+    void* keptPixels = nullptr;
+    int keptPitch = 0;
+    if (made.texture && SDL_LockTexture(made.texture, nullptr, &keptPixels, &keptPitch) == 0) {
+        SDL_Surface* stretched =
+            SDL_CreateRGBSurfaceWithFormatFrom(keptPixels, key.width, key.height, 32, keptPitch, format);
+        const bool done = stretched && SDL_SoftStretchLinear(whole, &key.source, stretched, nullptr) == 0;
         int bpp = 0;
         Uint32 r = 0, g = 0, b = 0, a = 0;
-        if (made.texture && SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) && bpp == 32 && a != 0) {
-            made.coverage = measureCoverage(static_cast<const uint8_t*>(stretched->pixels), stretched->pitch,
-                                            key.width, key.height, a);
+        if (done && SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) && bpp == 32 && a != 0) {
+            made.coverage = measureCoverage(static_cast<const uint8_t*>(keptPixels), keptPitch, key.width,
+                                            key.height, a);
             made.measured = true;
         }
+        if (stretched) SDL_FreeSurface(stretched);
+        SDL_UnlockTexture(made.texture);
+        if (!done) {
+            SDL_DestroyTexture(made.texture);
+            made.texture = nullptr;
+            made.measured = false;
+        }
+    } else if (made.texture) {
+        SDL_DestroyTexture(made.texture);
+        made.texture = nullptr;
     }
     SDL_UnlockTexture(source);
     if (whole) SDL_FreeSurface(whole);
-    if (stretched) SDL_FreeSurface(stretched);
     return made;
 }
 
