@@ -380,8 +380,17 @@ const SdlScaledPictureCache::Kept* SdlCanvas::scaledPicture(SDL_Texture* texture
     key.source = SDL_Rect{plan.srcX, plan.srcY, plan.srcW, plan.srcH};
     key.width = width;
     key.height = height;
-    // Cut by the limit, the renderer would stretch only the part inside it, to other pixels.
-    return scaled_.find(key, texture, frameNumber_, limit_.has_value());
+    // Cut by the limit, the renderer would stretch only the part inside it, to other pixels: the
+    // stretched picture is made at once. Wholly inside it (a pulsing button inside its own damage)
+    // the renderer's stretch gives the same pixels, and the patch cache keeps what a pulse comes
+    // back to, so the sizes of a pulse are not kept here a second time.
+    if (limit_) {
+        const bool cutByLimit = plan.dstX < float(limit_->x) || plan.dstY < float(limit_->y) ||
+                                plan.dstX + plan.dstW > float(limit_->x + limit_->w) ||
+                                plan.dstY + plan.dstH > float(limit_->y + limit_->h);
+        return cutByLimit ? scaled_.find(key, texture, frameNumber_, true) : nullptr;
+    }
+    return scaled_.find(key, texture, frameNumber_);
 }
 
 void SdlCanvas::queueTriangles(SDL_Texture* texture, int textureWidth, int textureHeight, SdlTextureData* tintOwner,
