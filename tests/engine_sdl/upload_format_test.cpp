@@ -78,6 +78,31 @@ protected:
     OffscreenRenderer picture{kWidth, kHeight};
 };
 
+// The name of the pixel format a texture was made in.
+std::string formatOf(SDL_Texture* texture) {
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    return SDL_GetPixelFormatName(format);
+}
+
+// Draws the texture over a colour the picture does not hold, so a hole shows as that colour, and
+// checks every pixel against the painted picture.
+void expectShownAsPainted(OffscreenRenderer& picture, SDL_Texture* texture, bool hole, const std::string& what) {
+    SDL_SetRenderDrawColor(picture.renderer(), kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(picture.renderer());
+    SDL_RenderCopy(picture.renderer(), texture, nullptr, nullptr);
+    SDL_RenderFlush(picture.renderer());
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color4B painted = paintedAt(x, y, hole);
+            const Color4B expected = painted.a == 0 ? kBackground : painted;
+            const Color4B shown = picture.pixel(x, y);
+            EXPECT_TRUE(sdltest::near(shown, expected, 0))
+                << what << " at " << x << "," << y << ": " << int(shown.r) << " " << int(shown.g) << " " << int(shown.b);
+        }
+    }
+}
+
 }  // namespace
 
 TEST_P(UploadFormat, a_picture_for_a_gpu_renderer_keeps_its_colours_and_knows_whether_it_is_opaque) {
@@ -96,25 +121,9 @@ TEST_P(UploadFormat, a_picture_for_a_gpu_renderer_keeps_its_colours_and_knows_wh
     ASSERT_NE(data, nullptr);
     ASSERT_NE(data->texture(), nullptr) << headless.log().dump();
 
-    Uint32 format = 0;
-    SDL_QueryTexture(data->texture(), &format, nullptr, nullptr, nullptr);
-    EXPECT_EQ(SDL_GetPixelFormatName(format), std::string(SDL_GetPixelFormatName(c.expectedFormat))) << c.what;
+    EXPECT_EQ(formatOf(data->texture()), SDL_GetPixelFormatName(c.expectedFormat)) << c.what;
     EXPECT_EQ(data->opaque(), !c.hole) << c.what;
-
-    // Blended over a colour the picture does not hold, so a hole shows as that colour.
-    SDL_SetRenderDrawColor(picture.renderer(), kBackground.r, kBackground.g, kBackground.b, 255);
-    SDL_RenderClear(picture.renderer());
-    SDL_RenderCopy(picture.renderer(), data->texture(), nullptr, nullptr);
-    SDL_RenderFlush(picture.renderer());
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Color4B painted = paintedAt(x, y, c.hole);
-            const Color4B expected = painted.a == 0 ? kBackground : painted;
-            const Color4B shown = picture.pixel(x, y);
-            EXPECT_TRUE(sdltest::near(shown, expected, 0))
-                << c.what << " at " << x << "," << y << ": " << int(shown.r) << " " << int(shown.g) << " " << int(shown.b);
-        }
-    }
+    expectShownAsPainted(picture, data->texture(), c.hole, c.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,20 +151,9 @@ TEST(UploadFormatSoftware, an_rgba_picture_for_a_bgra_target_goes_into_the_targe
         SdlTextureData* data = registry.dataFor(*texture);
         ASSERT_NE(data, nullptr);
         ASSERT_NE(data->texture(), nullptr);
-        Uint32 format = 0;
-        SDL_QueryTexture(data->texture(), &format, nullptr, nullptr, nullptr);
-        EXPECT_EQ(SDL_GetPixelFormatName(format), std::string(SDL_GetPixelFormatName(SDL_PIXELFORMAT_ARGB8888)));
+        EXPECT_EQ(formatOf(data->texture()), SDL_GetPixelFormatName(SDL_PIXELFORMAT_ARGB8888));
         EXPECT_EQ(data->opaque(), !hole);
-        SDL_SetRenderDrawColor(picture.renderer(), kBackground.r, kBackground.g, kBackground.b, 255);
-        SDL_RenderClear(picture.renderer());
-        SDL_RenderCopy(picture.renderer(), data->texture(), nullptr, nullptr);
-        SDL_RenderFlush(picture.renderer());
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const Color4B painted = paintedAt(x, y, hole);
-                EXPECT_TRUE(sdltest::near(picture.pixel(x, y), painted.a == 0 ? kBackground : painted, 0)) << x << "," << y;
-            }
-        }
+        expectShownAsPainted(picture, data->texture(), hole, hole ? "with a hole" : "opaque");
     }
 }
 
@@ -172,8 +170,6 @@ TEST(UploadFormatSoftware, without_upload_formats_an_opaque_palette_picture_goes
     SdlTextureData* data = registry.dataFor(*texture);
     ASSERT_NE(data, nullptr);
     ASSERT_NE(data->texture(), nullptr);
-    Uint32 format = 0;
-    SDL_QueryTexture(data->texture(), &format, nullptr, nullptr, nullptr);
-    EXPECT_EQ(SDL_GetPixelFormatName(format), std::string(SDL_GetPixelFormatName(SDL_PIXELFORMAT_RGB888)));
+    EXPECT_EQ(formatOf(data->texture()), SDL_GetPixelFormatName(SDL_PIXELFORMAT_RGB888));
     EXPECT_TRUE(data->opaque());
 }

@@ -124,13 +124,18 @@ protected:
 
 TEST_F(PartialRedraw, the_kept_picture_matches_the_whole_one_through_the_menu_a_deal_and_the_pause_popup) {
     // The menu settles, then its focused button pulses: each frame redraws only around it.
+    // A second of pulse: every frame matches the whole one and redraws only a small part.
+    auto pulseIsPartial = [this](const char* what) {
+        const int partialBefore = partialFrames;
+        const size_t pixelsBefore = partialPixels;
+        ASSERT_TRUE(framesMatch(what, 60));
+        EXPECT_EQ(partialFrames - partialBefore, 60) << what << ": every frame of the pulse is a partial one";
+        EXPECT_LT((partialPixels - pixelsBefore) / 60, size_t(kWidth) * kHeight / 8)
+            << what << ": the pulse redraws a small part of the screen";
+    };
     ASSERT_TRUE(framesMatch("main menu", 45));
-    const int partialBefore = partialFrames;
-    const size_t pixelsBefore = partialPixels;
-    ASSERT_TRUE(framesMatch("pulsing menu", 60));
-    EXPECT_EQ(partialFrames - partialBefore, 60) << "every frame of the pulse is a partial one";
-    EXPECT_LT((partialPixels - pixelsBefore) / 60, size_t(kWidth) * kHeight / 8)
-        << "the pulse redraws a small part of the screen";
+    pulseIsPartial("pulsing menu");
+    if (HasFatalFailure()) return;
     EXPECT_GT(restoredFrames, 0) << "the pulse comes back to parts drawn before";
 
     ASSERT_TRUE(game.press("btnplay"));
@@ -149,12 +154,7 @@ TEST_F(PartialRedraw, the_kept_picture_matches_the_whole_one_through_the_menu_a_
     ASSERT_TRUE(framesMatchUntil("pause popup opening", [&] { return game.screen<PauseMenuPopUpScene>() != nullptr; }));
     ASSERT_TRUE(framesMatch("pause popup", 30));
     // Its focused button pulses over the dimmed table: stretched pictures under it are cut, not taken whole.
-    const int popupPartialBefore = partialFrames;
-    const size_t popupPixelsBefore = partialPixels;
-    ASSERT_TRUE(framesMatch("pulsing pause popup", 60));
-    EXPECT_EQ(partialFrames - popupPartialBefore, 60) << "every frame of the pulse is a partial one";
-    EXPECT_LT((partialPixels - popupPixelsBefore) / 60, size_t(kWidth) * kHeight / 8)
-        << "the pulse redraws a small part of the screen";
+    pulseIsPartial("pulsing pause popup");
 }
 
 }  // namespace
