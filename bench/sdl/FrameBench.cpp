@@ -86,12 +86,8 @@ public:
     engine::SdlCanvas& canvas() override { return *canvas_; }
     SDL_Renderer* renderer() const override { return renderer_; }
     void drawOurs() override {
-        engine::Director& director = engine::Director::shared();
         engine::ViewMetrics::shared().setFrameSize(kWidth, kHeight);
-        engine::Canvas* previous = director.getCanvas();
-        director.setCanvas(canvas_.get());
-        director.drawScene();
-        director.setCanvas(previous);
+        engine::Director::shared().drawSceneOn(*canvas_);
     }
     void finish() const override {
         // Reading a pixel back waits for the GPU to finish the frame.

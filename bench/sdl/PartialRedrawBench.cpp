@@ -36,12 +36,8 @@ public:
 };
 
 void drawDirector(engine::Canvas& canvas) {
-    engine::Director& director = engine::Director::shared();
     engine::ViewMetrics::shared().setFrameSize(kWidth, kHeight);
-    engine::Canvas* previous = director.getCanvas();
-    director.setCanvas(&canvas);
-    director.drawScene();
-    director.setCanvas(previous);
+    engine::Director::shared().drawSceneOn(canvas);
 }
 
 // One picture for both (two renderers would decode every picture again each time the other drew).

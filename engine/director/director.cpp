@@ -211,6 +211,13 @@ void Director::drawScene() {
     canvas_->endFrame();
 }
 
+void Director::drawSceneOn(Canvas& canvas) {
+    Canvas* installed = canvas_;
+    canvas_ = &canvas;
+    drawScene();
+    canvas_ = installed;
+}
+
 Size Director::getWinSize() const { return ViewMetrics::shared().getDesignResolutionSize(); }
 
 Size Director::getVisibleSize() const { return ViewMetrics::shared().getVisibleSize(); }

@@ -102,6 +102,9 @@ public:
     void setSceneDrawer(SceneDrawer drawer) { sceneDrawer_ = std::move(drawer); }
     // Draws one frame of the current stack without running time (hosts redraw after a resize).
     void drawScene();
+    // Draws that frame on another canvas (an offscreen picture, a benchmark's window); the
+    // installed canvas stays, and is the one nodes see again afterwards.
+    void drawSceneOn(Canvas& canvas);
 
     // The design area's size (the design resolution, or the frame when none is set).
     Size getWinSize() const override;

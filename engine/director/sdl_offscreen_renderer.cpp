@@ -62,11 +62,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 void OffscreenRenderer::renderDirector() {
     if (!canvas_) return;
     FrameScope frame(width_, height_);
-    Director& director = Director::shared();
-    Canvas* previous = director.getCanvas();
-    director.setCanvas(canvas_.get());
-    director.drawScene();
-    director.setCanvas(previous);
+    Director::shared().drawSceneOn(*canvas_);
 }
 
 void OffscreenRenderer::renderScene(Node* root) {

@@ -44,11 +44,7 @@ protected:
     // kept picture differs from the whole one.
     bool frameMatches(const std::string& what) {
         game.tick();
-        engine::Director& director = engine::Director::shared();
-        engine::Canvas* previous = director.getCanvas();
-        director.setCanvas(&damage);
-        director.drawScene();
-        director.setCanvas(previous);
+        engine::Director::shared().drawSceneOn(damage);
         ++frames;
         // As the desktop host draws its window.
         if (damage.lastFrameChanged()) {
